@@ -1,0 +1,117 @@
+// Index benchmarks: bulk build of one million 13-byte keys, 200,000 random seeks and a walk in index
+// order on a shared index, and 200,000 appends with two shared indexes open.
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "xbase/ntx_index.h"
+
+namespace {
+
+using xbase::NtxHeader;
+using xbase::NtxIndex;
+using xbase::NtxKeys;
+using xbase::NtxOpenMode;
+
+constexpr int kKeySize = 13;
+
+std::string Folder() {
+  static const std::string folder = [] {
+    auto dir = std::filesystem::temp_directory_path() / ("palunda-index-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    return dir.string();
+  }();
+  return folder;
+}
+
+std::string RandomKey(std::mt19937& random) {
+  std::string key(kKeySize, '0');
+  for (char& c : key) c = static_cast<char>('0' + random() % 10);
+  return key;
+}
+
+NtxKeys RandomKeys(size_t count, std::vector<std::string>* list) {
+  std::mt19937 random(42);
+  NtxKeys keys(kKeySize);
+  keys.Reserve(count);
+  for (size_t r = 1; r <= count; ++r) {
+    std::string key = RandomKey(random);
+    keys.Add(key, static_cast<uint32_t>(r));
+    if (list) list->push_back(std::move(key));
+  }
+  return keys;
+}
+
+NtxHeader Header() { return NtxHeader::ForKey(kKeySize, 0, "KODE", "", false, false); }
+
+void Check(const xbase::Status& s, benchmark::State& state) {
+  if (!s.ok()) state.SkipWithError(s.ToString().c_str());
+}
+
+void BM_BuildMillionKeys(benchmark::State& state) {
+  const NtxKeys keys = RandomKeys(1000000, nullptr);
+  for (auto _ : state) {
+    std::unique_ptr<NtxIndex> index;
+    Check(NtxIndex::Create(Folder() + "/build.ntx", Header(), keys, NtxOpenMode::kExclusive, &index), state);
+  }
+}
+BENCHMARK(BM_BuildMillionKeys)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SharedRandomSeeks(benchmark::State& state) {
+  std::vector<std::string> list;
+  const NtxKeys keys = RandomKeys(1000000, &list);
+  std::unique_ptr<NtxIndex> index;
+  Check(NtxIndex::Create(Folder() + "/seek.ntx", Header(), keys, NtxOpenMode::kShared, &index), state);
+  std::mt19937 random(7);
+  std::vector<std::string> wanted;
+  for (int i = 0; i < 200000; ++i) wanted.push_back(list[random() % list.size()]);
+  for (auto _ : state) {
+    size_t found_count = 0;
+    for (const std::string& key : wanted) {
+      bool found = false;
+      Check(index->Seek(key, &found), state);
+      found_count += found;
+    }
+    if (found_count != wanted.size()) state.SkipWithError("a key was not found");
+  }
+}
+BENCHMARK(BM_SharedRandomSeeks)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SharedWalk200k(benchmark::State& state) {
+  const NtxKeys keys = RandomKeys(200000, nullptr);
+  std::unique_ptr<NtxIndex> index;
+  Check(NtxIndex::Create(Folder() + "/walk.ntx", Header(), keys, NtxOpenMode::kShared, &index), state);
+  for (auto _ : state) {
+    size_t count = 0;
+    Check(index->GoTop(), state);
+    while (!index->eof()) {
+      ++count;
+      Check(index->Next(), state);
+    }
+    if (count != 200000) state.SkipWithError("walk missed items");
+  }
+}
+BENCHMARK(BM_SharedWalk200k)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SharedAppendTwoIndexes(benchmark::State& state) {
+  std::mt19937 random(9);
+  std::vector<std::string> codes;
+  for (int i = 0; i < 200000; ++i) codes.push_back(RandomKey(random));
+  for (auto _ : state) {
+    std::unique_ptr<NtxIndex> by_code, by_number;
+    Check(NtxIndex::Create(Folder() + "/a1.ntx", Header(), NtxKeys(kKeySize), NtxOpenMode::kShared, &by_code), state);
+    Check(NtxIndex::Create(Folder() + "/a2.ntx", Header(), NtxKeys(kKeySize), NtxOpenMode::kShared, &by_number), state);
+    for (uint32_t r = 1; r <= codes.size(); ++r) {
+      Check(by_code->Insert(codes[r - 1], r), state);
+      Check(by_number->Insert(std::to_string(1000000000000 + r), r), state);
+    }
+  }
+}
+BENCHMARK(BM_SharedAppendTwoIndexes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
