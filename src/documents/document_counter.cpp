@@ -1,0 +1,78 @@
+#include "documents/document_counter.h"
+
+#include <cmath>
+
+#include "console/alert.h"
+#include "console/message.h"
+#include "console/table_access.h"
+#include "xbase/number_text.h"
+#include "xbase/text_functions.h"
+
+namespace documents {
+
+const MissingCounterText kMissingAskAdmin = {"Setup ", " belum dibuat, hub. admin"};
+const MissingCounterText kMissingNomerator = {"Setup Nomerator ", " belum dibuat, Hubungi Admin"};
+const MissingCounterText kMissingNomeratorComma = {"Setup Nomerator ", ", belum dibuat, Hubungi Admin"};
+
+namespace {
+
+// The numeric value of a counter or number text, its letters before the digits left out.
+double DigitsValue(const CounterKind& kind, std::string_view text) {
+  std::string_view trimmed = xbase::AllTrim(text);
+  if (trimmed.starts_with(kind.number_prefix)) trimmed.remove_prefix(kind.number_prefix.size());
+  return xbase::Val(trimmed).value;
+}
+
+// Unlocks the counter row and hands on `status`.
+xbase::Status Release(xbase::WorkArea& setup, xbase::Status status) {
+  xbase::Status s = setup.Unlock();
+  return status.ok() ? s : status;
+}
+
+}  // namespace
+
+std::string NextNumber(const CounterKind& kind, std::string_view last) {
+  // 1 followed by the width's zeros, plus 1 and the value: its last `digits` characters.
+  const double base = std::pow(10.0, kind.digits) + 1;
+  const std::string text(xbase::AllTrim(xbase::Str(base + DigitsValue(kind, last), kind.digits + 2, 0)));
+  return kind.number_prefix + std::string(xbase::Right(text, kind.digits));
+}
+
+xbase::Status NumberDocument(console::Console& con, xbase::WorkArea& setup, const CounterKind& kind,
+                             std::string_view branch, const NumberTaken& taken, const WriteDocument& write,
+                             std::string* number) {
+  const std::string key = kind.prefix + std::string(branch);
+  xbase::Status s = setup.SetOrder(1);
+  if (s.ok()) s = setup.Seek(key);
+  if (!s.ok()) return s;
+  if (!setup.found()) {
+    if (!kind.append_missing) {
+      console::Alert(con, kind.missing.before + key + kind.missing.after, {"Batal"});
+      return xbase::Status::NotFound("counter row", key);
+    }
+    if (s = console::APP_REC(setup); !s.ok()) return s;
+    if (s = setup.Put("SETUP", xbase::Value::Text(key)); !s.ok()) return Release(setup, s);
+  } else if (s = console::LOCK_REC(setup); !s.ok()) {
+    return s;
+  }
+  // The row is locked (and re-read) from here until it is raised.
+  const std::string last = setup.Text("KET");
+  *number = NextNumber(kind, last);
+  for (;;) {
+    bool held = false;
+    if (s = taken(*number, &held); !s.ok()) return Release(setup, s);
+    if (!held) break;
+    if (kind.taken == TakenNumber::kRefuse) {
+      console::PESAN(con, kind.taken_message);
+      return Release(setup, xbase::Status::InUse("document number", *number));
+    }
+    *number = NextNumber(kind, *number);
+  }
+  if (s = write(*number); !s.ok()) return Release(setup, s);
+  if (DigitsValue(kind, last) < DigitsValue(kind, *number)) {
+    s = setup.Put("KET", xbase::Value::Text(*number));
+  }
+  return Release(setup, s);
+}
+
+}  // namespace documents
