@@ -1,0 +1,338 @@
+#include "purchasing/shipment_import.h"
+
+#include <filesystem>
+#include <string_view>
+
+#include "console/message.h"
+#include "console/table_access.h"
+#include "documents/document_counter.h"
+#include "documents/record_writes.h"
+#include "documents/stored_lines.h"
+#include "frame/code_pick.h"
+#include "frame/import_folder.h"
+#include "frame/open_table.h"
+#include "purchasing/purchase_documents.h"
+#include "purchasing/purchasing.h"
+#include "xbase/date_functions.h"
+#include "xbase/ntx_orders.h"
+#include "xbase/number_text.h"
+#include "xbase/search_path.h"
+#include "xbase/text_functions.h"
+
+namespace purchasing {
+namespace {
+
+constexpr std::string_view kShipmentFiles[] = {"peb_hdr", "peb_dtl", "peb_mst"};
+constexpr std::string_view kPoCounter = "NO_PO_PEB";
+constexpr std::string_view kReceiptCounter = "NO_BPB_PEB";
+const documents::CounterKind kTenDigits{};
+
+// A refusal shown to the user, handed on as a status that says it was shown.
+constexpr std::string_view kShown = "ditolak";
+xbase::Status Refused(frame::Session& session, const std::string& text) {
+  console::PESAN(session.console(), text);
+  return xbase::Status::InvalidArgument(kShown, text);
+}
+bool AlreadyShown(const xbase::Status& s) { return s.IsInvalidArgument() && s.message().starts_with(kShown); }
+
+bool OpenShipmentFile(frame::Session& session, const std::string& folder, std::string_view name) {
+  std::string path;
+  if (xbase::Status s = frame::FileInFolder(session, folder, xbase::WithExtension(name, "dbf"), &path); !s.ok()) {
+    console::PESAN(session.console(), s.message());
+    return false;
+  }
+  const std::string dir = std::filesystem::path(path).parent_path().string();
+  return console::BUKAFILE(session.console(), session.tables(), path, false, frame::kOpenWait, name, nullptr,
+                           [&](xbase::WorkArea* opened) {
+                             std::string index;
+                             xbase::Status s = xbase::FindInFolder(dir, xbase::WithExtension(name, "ntx"), &index);
+                             return s.ok() ? opened->orders().Open(index) : s;
+                           });
+}
+
+// The number after the counter row's KET that `order` of DTA_PEB does not hold yet.
+xbase::Status FreeNumber(xbase::WorkArea& setup, xbase::WorkArea& taken, std::string_view order, std::string_view field,
+                         std::string* number) {
+  *number = documents::NextNumber(kTenDigits, setup.Text("KET"));
+  xbase::Status s = taken.SetOrder(order);
+  while (s.ok()) {
+    if (s = taken.Seek(taken.PadToField(field, *number)); !s.ok() || !taken.found()) break;
+    *number = documents::NextNumber(kTenDigits, *number);
+  }
+  return s;
+}
+
+// Stands `setup` on the counter row `key`; false when it is missing.
+xbase::Status SeekCounter(xbase::WorkArea& setup, std::string_view key, bool* found) {
+  xbase::Status s = setup.SetOrder(1);
+  if (s.ok()) s = setup.Seek(setup.PadToField("SETUP", key));
+  *found = s.ok() && setup.found();
+  return s;
+}
+
+// Both numbers the counters give now.
+xbase::Status DrawNumbers(frame::Session& session, Shipment* shipment) {
+  xbase::WorkArea& setup = *session.tables().Area("setup");
+  xbase::WorkArea& done = *session.tables().Area("dta_peb");
+  bool found = false;
+  xbase::Status s = SeekCounter(setup, kPoCounter, &found);
+  if (s.ok() && !found) {
+    return Refused(session, "Setup " + std::string(kPoCounter) + " belum ada");
+  }
+  if (s.ok()) s = FreeNumber(setup, done, "DTA_PEB2", "NO_PO", &shipment->po);
+  if (s.ok()) s = SeekCounter(setup, kReceiptCounter, &found);
+  if (s.ok() && !found) {
+    return Refused(session, "Setup " + std::string(kReceiptCounter) + " belum ada");
+  }
+  if (s.ok()) s = FreeNumber(setup, done, "DTA_PEB3", "NO_BPB", &shipment->receipt);
+  return s;
+}
+
+// Why line `row` (from 1) of the document cannot be taken in; empty when it can.
+std::string LineFault(const ShipmentLine& line) {
+  if (xbase::IsBlank(line.code)) return "kode barang kosong";
+  if (line.quantity < 0) return "jumlah negatif";
+  if (line.price < 0) return "harga negatif";
+  if (line.disc1 < 0 || line.disc1 > 100 || line.disc2 < 0 || line.disc2 > 100) return "discount di luar 0-100";
+  return {};
+}
+
+// The lines of the document the header area stands on, in index order, checked one by one.
+xbase::Status ReadLines(frame::Session& session, Shipment* shipment) {
+  xbase::WorkArea& lines = *session.tables().Area("peb_dtl");
+  std::vector<uint32_t> records;
+  xbase::Status s = lines.SetOrder(1);
+  if (s.ok()) s = lines.SeekAll(lines.PadToField("NO_BPB", xbase::RTrim(shipment->number)), &records);
+  shipment->lines.clear();
+  for (size_t k = 0; s.ok() && k < records.size(); ++k) {
+    if (s = lines.GoTo(records[k]); !s.ok()) break;
+    ShipmentLine line;
+    line.code = lines.Text("KODE");
+    line.quantity = lines.Number("QUANTITY");
+    line.price = lines.Number("HARGA");
+    line.disc1 = lines.Number("DISCOUNT");
+    line.disc2 = lines.Number("DISCOUNT2");
+    line.value = LineValue(lines);
+    line.name = MasterText(session, "peb_mst", line.code, "NAMA", 20);
+    if (const std::string fault = LineFault(line); !fault.empty()) {
+      return Refused(session, "PEB " + std::string(xbase::AllTrim(shipment->number)) + " baris " +
+                                  std::to_string(k + 1) + ": " + fault + ", tidak diimpor");
+    }
+    shipment->lines.push_back(line);
+  }
+  return s;
+}
+
+xbase::Status SeekIn(xbase::WorkArea& area, std::string_view order, std::string_view field, std::string_view key) {
+  xbase::Status s = area.SetOrder(order);
+  return s.ok() ? area.Seek(area.PadToField(field, xbase::RTrim(key))) : s;
+}
+
+// Fills the new header row: the shipment header by position, then the receipt's own fields.
+xbase::Status WriteHeader(frame::Session& session, const Shipment& shipment) {
+  xbase::WorkArea& source = *session.tables().Area("peb_hdr");
+  xbase::WorkArea& header = *session.tables().Area("bpbeli1");
+  const xbase::Date today = session.Today();
+  xbase::Status s = console::APP_REC(session.console(), header);
+  if (!s.ok()) return s;
+  s = documents::CopyFieldsByPosition(source, header);
+  if (!s.ok()) {
+    header.Unlock().IgnoreError();  // the copy's failure is the one reported
+    return s;
+  }
+  return documents::PutAndRelease(header, {{"KDCB", xbase::Value::Text(shipment.branch)},
+                                           {"GUDANG", xbase::Value::Text(shipment.warehouse)},
+                                           {"TANGGAL", xbase::Value::FromDate(today)},
+                                           {"CETAK", xbase::Value::Logical(true)},
+                                           {"TG_INPUT", xbase::Value::FromDate(today)},
+                                           {"OPERATOR", xbase::Value::Text(session.MMEMBER.nik)},
+                                           {"NOTES", xbase::Value::Text(shipment.notes)}});
+}
+
+// Stores the lines under the number, rows already there reused: each old row's stock is taken back,
+// each new line posted with the average it leaves. *written counts the lines done.
+xbase::Status WriteLines(frame::Session& session, const Shipment& shipment, size_t* written) {
+  xbase::WorkArea& rows = *session.tables().Area("bpbeli2");
+  xbase::WorkArea& source = *session.tables().Area("peb_dtl");
+  std::vector<uint32_t> stored, incoming;
+  const std::string key = rows.PadToField("NO_BPB", xbase::RTrim(shipment.number));
+  xbase::Status s = rows.SetOrder("BPBELI21");
+  if (s.ok()) s = documents::StoredRows(session.tables(), rows, key, &stored);
+  if (s.ok()) s = source.SetOrder(1);
+  if (s.ok()) s = source.SeekAll(key, &incoming);
+  if (!s.ok()) return s;
+  xbase::ShowDeleted show(&session.tables());
+  documents::LineRewrite how;
+  how.keep = [](size_t) { return true; };
+  how.reverse = [&] {
+    double average = 0;
+    return UPSTOCK(session, rows.Text("GUDANG"), rows.Text("KODE"), 0, rows.Number("QUANTITY"), rows.Number("HARGA"),
+                   rows.Number("DISCOUNT"), rows.Number("DISCOUNT2"), shipment.cash1, shipment.cash2, &average);
+  };
+  how.write = [&](size_t k, bool) {
+    xbase::Status w = source.GoTo(incoming[k]);
+    double average = 0;
+    if (w.ok()) {
+      w = UPSTOCK(session, shipment.warehouse, source.Text("KODE"), source.Number("QUANTITY"), 0, source.Number("HARGA"),
+                  source.Number("DISCOUNT"), source.Number("DISCOUNT2"), shipment.cash1, shipment.cash2, &average);
+    }
+    documents::FieldValues fields;
+    for (const char* field : {"NO_BPB", "KODE"}) fields.emplace_back(field, xbase::Value::Text(source.Text(field)));
+    fields.emplace_back("GUDANG", xbase::Value::Text(shipment.warehouse));
+    for (const char* field : {"Q_BOX", "Q_PAK", "Q_PCS", "QUANTITY", "HARGA", "DISCOUNT", "DISCOUNT2"}) {
+      fields.emplace_back(field, xbase::Value::Num(source.Number(field)));
+    }
+    for (const char* field : {"KTR", "URUTAN"}) fields.emplace_back(field, xbase::Value::Text(source.Text(field)));
+    fields.emplace_back("HRG_RATA", xbase::Value::Num(average));
+    for (const auto& [field, value] : fields) {
+      if (w.ok()) w = rows.Put(field, value);
+    }
+    if (w.ok()) *written = k + 1;
+    return w;
+  };
+  return documents::RewriteLines(session.console(), rows, stored, incoming.size(), how);
+}
+
+xbase::Status WriteRecord(frame::Session& session, const Shipment& shipment) {
+  xbase::WorkArea& done = *session.tables().Area("dta_peb");
+  xbase::Status s = SeekIn(done, "DTA_PEB1", "NOMOR", shipment.number);
+  if (!s.ok() || done.found()) return s;
+  return documents::AppendRecord(session.console(), done,
+                                 {{"NOMOR", xbase::Value::Text(shipment.number)},
+                                  {"SUPLIER", xbase::Value::Text(shipment.supplier)},
+                                  {"NO_PO", xbase::Value::Text(shipment.po)},
+                                  {"TG_PO", xbase::Value::FromDate(shipment.po_date)},
+                                  {"NO_BPB", xbase::Value::Text(shipment.receipt)},
+                                  {"TG_BPB", xbase::Value::FromDate(shipment.receipt_date)}});
+}
+
+// KET of the counter row := number, when it is below it.
+xbase::Status RaiseCounter(xbase::WorkArea& setup, std::string_view key, const std::string& number) {
+  bool found = false;
+  xbase::Status s = SeekCounter(setup, key, &found);
+  if (!s.ok() || !found) return s;
+  if (xbase::Val(xbase::AllTrim(setup.Text("KET"))).value >= xbase::Val(number).value) return s;
+  return setup.Put("KET", xbase::Value::Text(number));
+}
+
+// The writes of the save, SETUP locked by the caller.
+xbase::Status WriteShipment(frame::Session& session, Shipment* shipment) {
+  const std::string shown(xbase::AllTrim(shipment->number));
+  xbase::WorkArea& header = *session.tables().Area("bpbeli1");
+  xbase::WorkArea& source = *session.tables().Area("peb_hdr");
+  xbase::Status s = SeekIn(header, "BPBELI11", "NO_BPB", shipment->number);
+  if (s.ok() && header.found()) return Refused(session, "PEB " + shown + " sudah diimpor, tidak ada yang ditulis");
+  if (s.ok()) s = SeekIn(source, "PEB_HDR", "NO_BPB", shipment->number);
+  if (s.ok() && !source.found()) return Refused(session, "PEB " + shown + " tidak terdaftar");
+  if (s.ok()) s = DrawNumbers(session, shipment);
+  if (!s.ok()) return s;
+  shipment->po_date = PurchaseOrderDate(session.Today());
+  shipment->receipt_date = session.Today();
+  if (s = WriteHeader(session, *shipment); !s.ok()) {
+    return Refused(session, "PEB " + shown + " tidak diimpor: " + s.message());
+  }
+  size_t written = 0;
+  if (s = WriteLines(session, *shipment, &written); !s.ok()) {
+    return Refused(session, "PEB " + shown + " terhenti pada baris " + std::to_string(written + 1) + ": " +
+                                s.message() + "; BPB tersimpan sebagian");
+  }
+  xbase::WorkArea& setup = *session.tables().Area("setup");
+  if (s.ok()) s = WriteRecord(session, *shipment);
+  if (s.ok()) s = RaiseCounter(setup, kPoCounter, shipment->po);
+  if (s.ok()) s = RaiseCounter(setup, kReceiptCounter, shipment->receipt);
+  if (!s.ok()) {
+    return Refused(session, "PEB " + shown + " tersimpan tanpa catatan nomor PO/BPB: " + s.message());
+  }
+  return s;
+}
+
+}  // namespace
+
+bool OpenShipmentTables(frame::Session& session) {
+  if (!OpenTables(session, {"MASTGDG", "MASTBRJ", "STOKBRG", "BPBELI1", "BPBELI2", "DTA_PEB", "SETUP"})) return false;
+  const std::string folder = frame::ImportFolder(session);
+  for (const std::string_view name : kShipmentFiles) {
+    if (!OpenShipmentFile(session, folder, name)) {
+      session.tables().CloseAll().IgnoreError();  // the failure has been shown
+      return false;
+    }
+  }
+  return true;
+}
+
+xbase::Date PurchaseOrderDate(xbase::Date today) {
+  const xbase::Date week = today - 7;
+  return week.day() == 1 ? today - 8 : week;
+}
+
+bool CheckShipment(frame::Session& session, Shipment* shipment) {
+  frame::PickSpec pick;
+  pick.alias = "peb_hdr";
+  pick.expressions = {"NO_BPB", "TANGGAL", "SUPLIER"};
+  pick.heads = {"No. PEB", "Tanggal", "Suplier"};
+  bool found = false;
+  xbase::WorkArea* source = nullptr;
+  if (xbase::IsBlank(shipment->number)) return false;
+  xbase::Status s = frame::PickAndSeek(session, pick, &shipment->number, &found, &source);
+  const std::string shown(xbase::AllTrim(shipment->number));
+  if (s.ok() && !found) s = Refused(session, "PEB " + shown + " tidak terdaftar");
+  if (!s.ok()) return false;
+  shipment->supplier = source->Text("SUPLIER");
+  shipment->cash1 = source->Number("DISCOUNT");
+  shipment->cash2 = source->Number("DISCOUNT2");
+  xbase::WorkArea& header = *session.tables().Area("bpbeli1");
+  if (s = SeekIn(header, "BPBELI11", "NO_BPB", shipment->number); s.ok() && header.found()) {
+    s = Refused(session, "PEB " + shown + " sudah diimpor");
+  }
+  if (s.ok()) s = DrawNumbers(session, shipment);
+  if (s.ok()) s = ReadLines(session, shipment);
+  if (!s.ok()) {
+    if (!AlreadyShown(s)) console::PESAN(session.console(), s.message());
+    return false;
+  }
+  shipment->po_date = PurchaseOrderDate(session.Today());
+  shipment->receipt_date = session.Today();
+  return true;
+}
+
+std::vector<std::string> ShipmentPreview(const Shipment& shipment) {
+  const auto total = [](std::string_view label, double amount) {
+    return xbase::PadL(label, 64) + " " + Pic(amount, "999,999,999.99");
+  };
+  std::vector<std::string> rows = {
+      "No.BPB : " + shipment.receipt + "   Tg. BPB   : " + xbase::Dtoc(shipment.receipt_date),
+      "Relasi : " + shipment.supplier + "             No. PO    : " + shipment.po + "  Tg. PO " +
+          xbase::Dtoc(shipment.po_date),
+      "C.Disc : " + Pic(shipment.cash1, "99.99") + "+" + Pic(shipment.cash2, "99.99"),
+      "",
+      "Kode        Nama                     Qty       Harga     Discount          Nilai"};
+  double sum = 0;
+  for (const ShipmentLine& line : shipment.lines) {
+    rows.push_back(xbase::PadR(line.code, 12) + xbase::PadR(line.name, 20) + Pic(line.quantity, "99999999") +
+                   Pic(line.price, "  999,999.99") + Pic(line.disc1, "  99.99") + "+" + Pic(line.disc2, "99.99") +
+                   Pic(line.value, " 99,999,999.99"));
+    sum += line.value;
+  }
+  rows.push_back(total("JUMLAH BRUTO", sum));
+  if (shipment.cash1 != 0 || shipment.cash2 != 0) {
+    const double d1 = sum * shipment.cash1 / 100;
+    const double d2 = (sum - d1) * shipment.cash2 / 100;
+    rows.push_back(total("CASH DISCOUNT", d1 + d2));
+    rows.push_back(total("JUMLAH NETTO", sum - d1 - d2));
+  }
+  return rows;
+}
+
+xbase::Status SaveShipment(frame::Session& session, Shipment* shipment) {
+  xbase::WorkArea& setup = *session.tables().Area("setup");
+  // The counters stay locked from their reading until they are raised.
+  xbase::Status s = console::LockTable(session.console(), setup);
+  if (!s.ok()) return s;
+  s = WriteShipment(session, shipment);
+  const xbase::Status unlocked = setup.Unlock();
+  if (s.ok()) s = unlocked;
+  if (!s.ok() && !AlreadyShown(s)) console::PESAN(session.console(), s.message());
+  return s;
+}
+
+}  // namespace purchasing
