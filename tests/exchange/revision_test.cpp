@@ -1,0 +1,108 @@
+// Delivery-note revisions sent to the revision tables and taken in at the other site with their
+// receivables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/keys.h"
+#include "exchange/exchange.h"
+#include "exchange/exchange_test_helpers.h"
+#include "support/scripted_session.h"
+#include "support/temp_folder.h"
+
+namespace exchange {
+namespace {
+
+namespace key = console::key;
+using exchange::testing::AddSetRows;
+using exchange::testing::LiveRows;
+using exchange::testing::SetRows;
+using support::AddRows;
+using support::Keys;
+using support::Line;
+using support::N;
+using support::Open;
+using support::T;
+using xbase::Value;
+
+const Value kDay = Value::FromDate(xbase::Date::FromYmd(2026, 12, 2));
+
+class RevisionTest : public ::testing::Test {
+ protected:
+  RevisionTest() {
+    EXPECT_TRUE(CreateRevisionTables(transfer.path()).ok());
+    rig.session.SetSearchPath(folder.path());
+    AddRows(Open(rig.session, "SETUP"), {{{"SETUP", T("TMPFILEEXP")}, {"KET", T(transfer.path())}}});
+    AddRows(Open(rig.session, "MASTCUS"),
+            {{{"RELASI", T("C1")}, {"NAMA", T("TB SINAR")}, {"KOTA", T("BOGOR")}, {"SALDO", N(5000)}},
+             {{"RELASI", T("C2")}, {"SALDO", N(0)}}});
+    AddRows(Open(rig.session, "SRTJLN1"), {{{"INVOICE", T("SJ1")}, {"TANGGAL", kDay}, {"RELASI", T("C1")}},
+                                           {{"INVOICE", T("SJ3")}, {"TANGGAL", kDay}, {"RELASI", T("C1")}}});
+    AddRows(Open(rig.session, "SRTJLN2"), {{{"INVOICE", T("SJ1")}, {"KODE", T("A1")}, {"QUANTITY", N(9)}},
+                                           {{"INVOICE", T("SJ1")}, {"KODE", T("B2")}, {"QUANTITY", N(4)}},
+                                           {{"INVOICE", T("SJ3")}, {"KODE", T("A1")}, {"QUANTITY", N(3)}}});
+    AddRows(Open(rig.session, "PIUTDBT"), {{{"NOTA", T("SJ1")}, {"RELASI", T("C1")}, {"DEBET", N(1000)}},
+                                           {{"NOTA", T("SJ3")}, {"RELASI", T("C1")}, {"DEBET", N(300)}}});
+    EXPECT_TRUE(rig.session.tables().CloseAll().ok());
+  }
+
+  void Run(xbase::Status (*entry)(frame::Session&, const std::vector<Value>&), const std::vector<int>& keys) {
+    rig.term.AddKeys(keys);
+    ASSERT_TRUE(entry(rig.session, {}).ok());
+    EXPECT_EQ(rig.term.keys_left(), 0u);
+    ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  }
+
+  support::TempDataFolder folder{{"SETUP", "MASTBRJ", "MASTCUS", "SRTJLN1", "SRTJLN2", "SRTJLN3", "PIUTDBT"}};
+  support::TempFolder transfer;
+  support::SessionRig rig;
+};
+
+TEST_F(RevisionTest, NoteIsSentOncePerFilling) {
+  Run(KREVISI, Keys({{key::kEnter},
+                     Line("SJ9"),
+                     {key::kEnter, key::kHome, 25},
+                     Line("SJ1"),
+                     {key::kEnter},
+                     {'y'},
+                     Line("SJ1"),
+                     {key::kEnter},
+                     {key::kEnter},
+                     {key::kEsc}}));
+  EXPECT_TRUE(support::Shown(rig.term, "Surat Jalan tidak terdaftar"));
+  EXPECT_TRUE(support::Shown(rig.term, "hasil revisian sudah diinput"));
+  ASSERT_EQ(SetRows(transfer.path(), "dtsj1").size(), 1u);
+  // The printed flag as entered, over the note's own.
+  EXPECT_EQ(SetRows(transfer.path(), "dtsj1").front(), "SJ1|20261202|||C1|||||0|||||0.00|0.00||F|T|F|F||");
+  EXPECT_EQ(SetRows(transfer.path(), "dtsj2").size(), 2u);
+  // Emptied, the note can go again.
+  Run(HREVISI, Keys({{key::kEnter}, {'Y'}}));
+  EXPECT_TRUE(SetRows(transfer.path(), "dtsj1").empty());
+  EXPECT_TRUE(SetRows(transfer.path(), "dtsj2").empty());
+}
+
+TEST_F(RevisionTest, RevisionsReplaceNotesLinesAndReceivables) {
+  AddSetRows(transfer.path(), "dtsj1",
+             {{{"INVOICE", T("SJ1")}, {"TANGGA", kDay}, {"RELASI", T("C1")}, {"DISCOUNT", N(5)}, {"KTR1", T("REVISI")}},
+              {{"INVOICE", T("SJ2")}, {"TANGGA", kDay}, {"RELASI", T("C2")}},
+              {{"INVOICE", T("SJ3")}, {"TANGGA", kDay}, {"RELASI", T("C1")}}});
+  AddSetRows(transfer.path(), "dtsj2",
+             {{{"INVOICE", T("SJ1")}, {"KODE", T("A1")}, {"QUANTITY", N(5)}, {"HARGA", N(100)}, {"DISCOUNT", N(10)}},
+              {{"INVOICE", T("SJ2")}, {"KODE", T("B2")}, {"QUANTITY", N(2)}, {"HARGA", N(200)}}});
+  Run(IREVISI, Keys({{key::kHome, 25}, Line(transfer.path()), {'y'}, {'y'}, {'y'}}));
+  EXPECT_TRUE(support::Shown(rig.term, "                Jumlah dikurangi C.Disc :   5.00+  0.00 ="));
+  EXPECT_TRUE(support::Shown(rig.term, "427.50"));
+  EXPECT_EQ(LiveRows(rig.session, "SRTJLN1", {"INVOICE", "RELASI", "KTR1"}),
+            (std::vector<std::string>{"SJ1|C1|REVISI", "-SJ3|C1|", "SJ2|C2|"}));
+  EXPECT_EQ(LiveRows(rig.session, "SRTJLN2", {"INVOICE", "KODE", "QUANTITY"}),
+            (std::vector<std::string>{"SJ1|A1|5", "-SJ1|B2|4", "-SJ3|A1|3", "SJ2|B2|2"}));
+  EXPECT_EQ(LiveRows(rig.session, "PIUTDBT", {"NOTA", "RELASI", "DEBET"}),
+            (std::vector<std::string>{"SJ1|C1|427.50", "SJ3|C1|0.00", "SJ2|C2|400.00"}));
+  // Each customer's balance moves from the old amounts to the revised ones: 5000 - 1000 + 427.50 - 300.
+  EXPECT_EQ(LiveRows(rig.session, "MASTCUS", {"RELASI", "SALDO"}),
+            (std::vector<std::string>{"C1|4127.50", "C2|400.00"}));
+}
+
+}  // namespace
+}  // namespace exchange
