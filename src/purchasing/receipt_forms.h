@@ -15,10 +15,13 @@
 namespace purchasing {
 
 // The purchase order of the DTA_PEB row the area stands on (`tables` holds `dta_peb`, `bpbeli1`,
-// `bpbeli2`, `mastsup`, `mastbrj`).
-std::vector<frame::ReportLine> PurchaseOrderLines(frame::Session& session, const frame::OpenedTables& tables);
-// The goods receipt of the BPBELI1 row the area stands on.
-std::vector<frame::ReportLine> GoodsReceiptLines(frame::Session& session, const frame::OpenedTables& tables);
+// `bpbeli2`, `mastsup`, `mastbrj`). A line of the receipt that cannot be read is the error, and
+// *lines then holds the form only in part.
+xbase::Status PurchaseOrderLines(frame::Session& session, const frame::OpenedTables& tables,
+                                 std::vector<frame::ReportLine>* lines);
+// The goods receipt of the BPBELI1 row the area stands on, in the same way.
+xbase::Status GoodsReceiptLines(frame::Session& session, const frame::OpenedTables& tables,
+                                std::vector<frame::ReportLine>* lines);
 
 // A print entry that asks a number, finds it and prints its form, until Esc or an empty number.
 struct NumberPrint {
@@ -27,7 +30,7 @@ struct NumberPrint {
   frame::PickSpec pick;  // the table and its pick list
   std::string order;     // the index on the number
   std::string field;     // the number field
-  std::function<std::vector<frame::ReportLine>(frame::Session&, const frame::OpenedTables&)> form;
+  std::function<xbase::Status(frame::Session&, const frame::OpenedTables&, std::vector<frame::ReportLine>*)> form;
 };
 // Opens the tables of the forms and runs the entry; all tables are closed at the end.
 xbase::Status RunNumberPrint(frame::Session& session, const NumberPrint& print);
