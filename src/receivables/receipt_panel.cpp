@@ -22,9 +22,9 @@ constexpr const char* kAmountPicture = "999,999,999.99";
 struct Spot {
   int row, col, width;
 };
-constexpr Spot kCustomerAt{18, 10, 46}, kInvoiceDateAt{19, 15, 10}, kInvoiceDueAt{19, 39, 10}, kInvoiceAmountAt{19, 62, 14},
-    kInstrumentNumberAt{20, 18, 20}, kInstrumentDateAt{20, 49, 10}, kRemainingAt{20, 66, 14}, kPaidAt{21, 12, 14},
-    kBalanceAt{21, 56, 14};
+constexpr Spot kCustomerAt{18, 10, 46}, kInvoiceDateAt{19, 15, 10}, kInvoiceDueAt{19, 39, 10},
+    kInvoiceAmountAt{19, 62, 14}, kInstrumentNumberAt{20, 18, 20}, kInstrumentDateAt{20, 49, 10},
+    kRemainingAt{20, 66, 14}, kPaidAt{21, 12, 14}, kBalanceAt{21, 56, 14};
 
 std::string DateText(xbase::Date date) { return date.empty() ? std::string(10, ' ') : xbase::Dtoc(date); }
 std::string AmountText(double amount) { return xbase::Transform(Value::Num(amount), kAmountPicture); }
@@ -39,9 +39,9 @@ bool OtherReceipt(const Receipt& receipt, std::string_view branch, std::string_v
 }
 
 // The records of `alias` whose key on `order` is `key`.
-xbase::Status Rows(frame::Session& session, std::string_view alias, std::string_view order, std::string_view key,
-                   std::vector<uint32_t>* rows) {
-  xbase::WorkArea& area = TableArea(session, alias);
+xbase::Status Rows(const frame::OpenedTables& tables, std::string_view alias, std::string_view order,
+                   std::string_view key, std::vector<uint32_t>* rows) {
+  xbase::WorkArea& area = tables[alias];
   xbase::Status s = area.SetOrder(order);
   return s.ok() ? area.SeekAll(key, rows) : s;
 }
@@ -59,11 +59,11 @@ double OtherLines(const Receipt& receipt, size_t line, ReceiptColumn column, std
 
 // DEBET - KREDIT of the reversing-journal lines whose field `field` (index `order`) is `key`, except
 // those numbered `except` when it is given.
-xbase::Status JournalSum(frame::Session& session, std::string_view order, std::string_view field,
+xbase::Status JournalSum(const frame::OpenedTables& tables, std::string_view order, std::string_view field,
                          std::string_view key, const std::string* except, double* sum) {
-  xbase::WorkArea& journal = TableArea(session, "Piutjbl");
+  xbase::WorkArea& journal = tables["Piutjbl"];
   std::vector<uint32_t> rows;
-  xbase::Status s = Rows(session, "Piutjbl", order, journal.PadToField(field, key), &rows);
+  xbase::Status s = Rows(tables, "Piutjbl", order, journal.PadToField(field, key), &rows);
   for (size_t i = 0; s.ok() && i < rows.size(); ++i) {
     if (s = journal.GoTo(rows[i]); !s.ok()) break;
     if (except != nullptr && xbase::RTrim(journal.Text("NOMOR")) == xbase::RTrim(*except)) continue;
@@ -74,52 +74,52 @@ xbase::Status JournalSum(frame::Session& session, std::string_view order, std::s
 
 // What is left of the instrument for this line: its value less what other receipts, head-office
 // receipts and this receipt's other lines took, with the reversing journal's lines added.
-xbase::Status Remaining(frame::Session& session, const Receipt& receipt, size_t line, double* remaining) {
-  xbase::WorkArea& instrument = TableArea(session, "GIRODBT");
+xbase::Status Remaining(const frame::OpenedTables& tables, const Receipt& receipt, size_t line, double* remaining) {
+  xbase::WorkArea& instrument = tables["GIRODBT"];
   const std::string number = instrument.Text("NOMOR");
   double left = instrument.Number("DEBET");
-  xbase::WorkArea& office_lines = TableArea(session, "GIROKR2");
+  xbase::WorkArea& office_lines = tables["GIROKR2"];
   std::vector<uint32_t> rows;
-  xbase::Status s = Rows(session, "GIROKR2", "GIROKR22", office_lines.PadToField("NO_BUKTI", number), &rows);
+  xbase::Status s = Rows(tables, "GIROKR2", "GIROKR22", office_lines.PadToField("NO_BUKTI", number), &rows);
   for (size_t i = 0; s.ok() && i < rows.size(); ++i) {
     if (s = office_lines.GoTo(rows[i]); !s.ok()) break;
     bool found = false;
-    s = SeekExact(session, "GIROKR1", "GIROKR11", "NOMOR", office_lines.Text("NOMOR"), &found);
-    const xbase::WorkArea& office = TableArea(session, "GIROKR1");
+    s = SeekExact(tables["GIROKR1"], "GIROKR11", "NOMOR", office_lines.Text("NOMOR"), &found);
+    const xbase::WorkArea& office = tables["GIROKR1"];
     if (s.ok() && (!found || OtherReceipt(receipt, office.Text("KDCB"), office.Text("NOMOR")))) {
       left -= office_lines.Number("KREDIT");
     }
   }
-  xbase::WorkArea& lines = TableArea(session, "Piutkr2");
-  if (s.ok()) s = Rows(session, "Piutkr2", "PIUTKR23", lines.PadToField("NO_BUKTI", number), &rows);
+  xbase::WorkArea& lines = tables["Piutkr2"];
+  if (s.ok()) s = Rows(tables, "Piutkr2", "PIUTKR23", lines.PadToField("NO_BUKTI", number), &rows);
   for (size_t i = 0; s.ok() && i < rows.size(); ++i) {
     if (s = lines.GoTo(rows[i]); s.ok() && OtherReceipt(receipt, lines.Text("KDCB"), lines.Text("NOMOR"))) {
       left -= lines.Number("KREDIT");
     }
   }
   left -= OtherLines(receipt, line, kInstrument, number);
-  if (s.ok()) s = JournalSum(session, "PIUTJBL3", "NO_BUKTI", number, &receipt.number, &left);
+  if (s.ok()) s = JournalSum(tables, "PIUTJBL3", "NO_BUKTI", number, &receipt.number, &left);
   *remaining = left;
   return s;
 }
 
 // What other receipts and this receipt's other lines paid of the invoice, and its open balance.
-xbase::Status InvoiceFigures(frame::Session& session, const Receipt& receipt, size_t line, double* paid,
+xbase::Status InvoiceFigures(const frame::OpenedTables& tables, const Receipt& receipt, size_t line, double* paid,
                              double* balance) {
-  xbase::WorkArea& invoice = TableArea(session, "Piutdbt");
+  xbase::WorkArea& invoice = tables["Piutdbt"];
   const std::string nota = invoice.Text("NOTA");
   const double debet = invoice.Number("DEBET");
-  xbase::WorkArea& lines = TableArea(session, "Piutkr2");
+  xbase::WorkArea& lines = tables["Piutkr2"];
   std::vector<uint32_t> rows;
   *paid = OtherLines(receipt, line, kNota, nota);
-  xbase::Status s = Rows(session, "Piutkr2", "PIUTKR22", lines.PadToField("NOTA", nota), &rows);
+  xbase::Status s = Rows(tables, "Piutkr2", "PIUTKR22", lines.PadToField("NOTA", nota), &rows);
   for (size_t i = 0; s.ok() && i < rows.size(); ++i) {
     if (s = lines.GoTo(rows[i]); s.ok() && OtherReceipt(receipt, lines.Text("KDCB"), lines.Text("NOMOR"))) {
       *paid += lines.Number("KREDIT");
     }
   }
   double journal = 0;
-  if (s.ok()) s = JournalSum(session, "PIUTJBL2", "NOTA", nota, nullptr, &journal);
+  if (s.ok()) s = JournalSum(tables, "PIUTJBL2", "NOTA", nota, nullptr, &journal);
   *balance = debet + journal - *paid;
   return s;
 }
@@ -140,14 +140,14 @@ void DrawPanelLabels(console::Console& con) {
   con.Say(21, 40, "Saldo Piutang :", attr);
 }
 
-xbase::Status INFORMASI(frame::Session& session, const Receipt& receipt, size_t line, PanelFigures* figures,
-                        bool show) {
+xbase::Status INFORMASI(frame::Session& session, const frame::OpenedTables& tables, const Receipt& receipt, size_t line,
+                        PanelFigures* figures, bool show) {
   console::Console& con = session.console();
   const console::ValueRow& row = receipt.lines[line];
   bool found = false;
-  xbase::Status s = SeekExact(session, "mastcus", "MASTCUS1", "RELASI", LineText(row, kCustomer), &found);
+  xbase::Status s = SeekExact(tables["mastcus"], "MASTCUS1", "RELASI", LineText(row, kCustomer), &found);
   if (!s.ok()) return s;
-  const xbase::WorkArea& customer = TableArea(session, "mastcus");
+  const xbase::WorkArea& customer = tables["mastcus"];
   if (show) {
     Put(con, kCustomerAt, found ? xbase::PadR(customer.Text("NAMA"), 30) + " " + customer.Text("KOTA") : "");
   }
@@ -155,23 +155,23 @@ xbase::Status INFORMASI(frame::Session& session, const Receipt& receipt, size_t 
   const std::string& number = LineText(row, kInstrument);
   found = false;
   if (NeedsInstrument(session, LineText(row, kCode)) && !xbase::IsBlank(number)) {
-    s = SeekExact(session, "GIRODBT", "GIRODBT1", "NOMOR", number, &found);
+    s = SeekExact(tables["GIRODBT"], "GIRODBT1", "NOMOR", number, &found);
   }
-  if (s.ok() && found) s = Remaining(session, receipt, line, &figures->instrument_remaining);
+  if (s.ok() && found) s = Remaining(tables, receipt, line, &figures->instrument_remaining);
   if (!s.ok()) return s;
   if (show) {
-    const xbase::WorkArea& instrument = TableArea(session, "GIRODBT");
+    const xbase::WorkArea& instrument = tables["GIRODBT"];
     Put(con, kInstrumentNumberAt, found ? instrument.Text("NOMOR") : "");
     Put(con, kInstrumentDateAt, found ? DateText(instrument.DateOf("TANGGAL")) : "");
     Put(con, kRemainingAt, found ? AmountText(figures->instrument_remaining) : "");
   }
 
-  if (s = SeekExact(session, "Piutdbt", "PIUTDBT1", "NOTA", LineText(row, kNota), &found); !s.ok()) return s;
+  if (s = SeekExact(tables["Piutdbt"], "PIUTDBT1", "NOTA", LineText(row, kNota), &found); !s.ok()) return s;
   double paid = 0;
   figures->invoice_balance = 0;
-  if (found) s = InvoiceFigures(session, receipt, line, &paid, &figures->invoice_balance);
+  if (found) s = InvoiceFigures(tables, receipt, line, &paid, &figures->invoice_balance);
   if (show) {
-    const xbase::WorkArea& invoice = TableArea(session, "Piutdbt");
+    const xbase::WorkArea& invoice = tables["Piutdbt"];
     Put(con, kInvoiceDateAt, found ? DateText(invoice.DateOf("TANGGAL")) : "");
     Put(con, kInvoiceDueAt, found ? DateText(invoice.DateOf("TEMPO")) : "");
     Put(con, kInvoiceAmountAt, found ? AmountText(invoice.Number("DEBET")) : "");
