@@ -46,8 +46,8 @@ constexpr InstrumentKind kKinds[] = {
 
 constexpr AliasedTable kInstrumentTables[] = {
     {"SETUP", "setup"},     {"MASTCUS", "Mastcus"}, {"MASTACC", "account"}, {"PRO_IN1", "pro_in1"},
-    {"PIUTKR2", "piutkr2"}, {"PIUTJBL", "piutjbl"}, {"GIROKR2", "girokr2"}, {"GIRODBT", "GIRODBT"},
-    {"GIRO_PI", "giro_pi"}, {"GIRO_RL", "giro_rl"}};
+    {"PIUTKR2", "piutkr2"}, {"PIUTJBL", "piutjbl"}, {"GIROKR2", "girokr2"}, {"GIROKDT", "girokdt"},
+    {"GIRODBT", "GIRODBT"}, {"GIRO_PI", "giro_pi"}, {"GIRO_RL", "giro_rl"}};
 
 constexpr int kValueCol = 31;
 constexpr int kTopRow = 5;
@@ -289,31 +289,55 @@ bool SaveInstrument(frame::Session& session, const frame::OpenedTables& tables, 
   return true;
 }
 
-// True when a receipt line, a reversing-journal line or a head-office receipt line names the number.
-bool StillNamed(const frame::OpenedTables& tables, std::string_view number) {
-  constexpr AliasedTable kUsers[] = {
-      {"piutkr2", "PIUTKR23"}, {"piutjbl", "PIUTJBL3"}, {"girokr2", "GIROKR22"}};
-  for (const auto& [alias, order] : kUsers) {
-    bool found = false;
-    if (!SeekExact(tables[alias], order, "NO_BUKTI", number, &found).ok() || found) return true;
+// Whether anything still counts the instrument as used: a receipt line, a reversing-journal line or a
+// head-office receipt line naming it, or a live split of it to another branch.
+xbase::Status StillNamed(const frame::OpenedTables& tables, std::string_view number, bool* named) {
+  struct Use {
+    const char* alias;
+    const char* order;
+    const char* field;
+  };
+  constexpr Use kUses[] = {{"piutkr2", "PIUTKR23", "NO_BUKTI"},
+                           {"piutjbl", "PIUTJBL3", "NO_BUKTI"},
+                           {"girokr2", "GIROKR22", "NO_BUKTI"},
+                           {"girokdt", "GIROKDT1", "NOMOR"}};
+  *named = false;
+  for (const Use& use : kUses) {
+    if (xbase::Status s = SeekExact(tables[use.alias], use.order, use.field, number, named); !s.ok() || *named) return s;
   }
-  return false;
+  return xbase::Status::OK();
 }
 
-// "H": an existing instrument no line names is deleted after the question; its lists stay.
-void DeleteInstrument(frame::Session& session, const frame::OpenedTables& tables, const Instrument& form) {
-  console::Console& con = session.console();
-  if (StillNamed(tables, form.number)) {
-    console::Alert(con, "Nomor ini sudah dipakai, tidak bisa dihapus");
-    return;
-  }
-  const int answer = console::PESAN(con, "Yakin data akan dihapus (Y/T)");
-  if (answer != 'Y' && answer != 'y') return;
+constexpr std::string_view kInUse = "Nomor ini sudah dipakai, tidak bisa dihapus";
+
+// Deletes the instrument under its row's lock unless something uses it by then (InvalidArgument);
+// every writer of a use locks the instrument's row too, so none can slip in between.
+xbase::Status DeleteUnused(frame::Session& session, const frame::OpenedTables& tables, std::string_view number) {
   bool found = false;
   xbase::WorkArea& row = tables["GIRODBT"];
-  xbase::Status s = SeekExact(row, "GIRODBT1", "NOMOR", form.number, &found);
-  if (s.ok() && found && (s = console::LOCK_REC(session.console(), row)).ok()) s = Unlocked(row, row.Delete());
-  frame::ShowFailure(session, s);
+  xbase::Status s = SeekExact(row, "GIRODBT1", "NOMOR", number, &found);
+  if (!s.ok() || !found) return s;
+  if (s = console::LOCK_REC(session.console(), row); !s.ok()) return s;
+  bool named = false;
+  s = StillNamed(tables, number, &named);
+  if (s.ok() && named) s = xbase::Status::InvalidArgument(std::string(kInUse));
+  if (s.ok()) s = row.Delete();
+  return Unlocked(row, s);
+}
+
+// "H": an existing instrument nothing uses is deleted after the question; its lists stay.
+void DeleteInstrument(frame::Session& session, const frame::OpenedTables& tables, const Instrument& form) {
+  console::Console& con = session.console();
+  bool named = false;
+  if (!frame::Checked(session, StillNamed(tables, form.number, &named))) return;
+  if (!named) {
+    const int answer = console::PESAN(con, "Yakin data akan dihapus (Y/T)");
+    if (answer != 'Y' && answer != 'y') return;
+    const xbase::Status s = DeleteUnused(session, tables, form.number);
+    named = s.IsInvalidArgument();
+    if (!named) frame::ShowFailure(session, s);
+  }
+  if (named) console::Alert(con, std::string(kInUse));
 }
 
 const InstrumentKind* KindOf(const std::vector<Value>& args) {

@@ -124,6 +124,64 @@ TEST_F(InstrumentsTest, TheNominalValueStaysAboveWhatWasSettledAndUsedInstrument
   EXPECT_TRUE(after.deleted());
 }
 
+// G2 split 300 to SBY001 (already sent there) is kept; once the split line is removed it may go. A
+// receipt line another workstation saves while the clerk answers the question keeps it too.
+TEST_F(InstrumentsTest, AGiroSplitToAnotherBranchOrUsedMeanwhileIsNotDeleted) {
+  AddRows(Open(rig.session, "GIROKDT"), {{{"NOMOR", T("G2")}, {"KDCB", T("SBY001")}, {"KREDIT", N(300)}}});
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::SettleSmallFolder(folder.path());
+  const std::vector<int> remove =
+      Keys({Line("JKT001"), Line("G2"), std::vector<int>(7, key::kEnter), {key::kEsc, key::kEsc}, {'H'}});
+  ASSERT_TRUE(Run("BG", Keys({remove, {key::kEnter}, {key::kEsc}})).ok());
+  EXPECT_TRUE(Shown(rig.term, "Nomor ini sudah dipakai, tidak bisa dihapus"));
+  EXPECT_FALSE(Shown(rig.term, "Yakin data akan dihapus (Y/T)"));
+  const auto g2_deleted = [&] {
+    xbase::WorkArea& giros = Open(rig.session, "GIRODBT");
+    EXPECT_TRUE(giros.GoTo(3).ok());
+    const bool deleted = giros.deleted();
+    EXPECT_TRUE(rig.session.tables().CloseAll().ok());
+    return deleted;
+  };
+  EXPECT_FALSE(g2_deleted());
+
+  // The split line removed, as the split screen does: its value is back on the giro.
+  {
+    support::OtherWorkstation split(folder.path());
+    ASSERT_TRUE(split.Hold("GIROKDT", 1).Delete().ok());
+    ASSERT_TRUE(split.Hold("GIRODBT", 3).Put("KREDIT", N(0)).ok());
+    split.Release();
+  }
+  // Another workstation's receipt line on G2 lands while the question waits.
+  console::ManualClock clock({kDay, 9 * 3600});
+  support::DamagingTerminal term(Keys({remove, {'Y'}, {key::kEnter}, {key::kEsc}}), &clock, [&] {
+    SessionRig other;
+    other.session.SetSearchPath(folder.path());
+    AddRows(Open(other.session, "PIUTKR2"), {{{"KDCB", T(kBranch)}, {"NOMOR", T("0000000001")}, {"NO_BUKTI", T("G2")}}});
+    EXPECT_TRUE(other.session.tables().CloseAll().ok());
+  }, remove.size());
+  console::Console con(term, clock);
+  frame::ProcedureRegistry registry;
+  frame::Session session(con, registry, "WS-TWO");
+  session.SetSearchPath(folder.path());
+  session.MMEMBER.rights = "/SPV";
+  session.ZTGPROSES = rig.session.ZTGPROSES;
+  ASSERT_TRUE(TRMGIRO(session, {Value::Text("BG")}).ok());
+  EXPECT_EQ(term.keys_left(), 0u);
+  EXPECT_TRUE(Shown(term, "Nomor ini sudah dipakai, tidak bisa dihapus"));
+  EXPECT_FALSE(g2_deleted());
+  ASSERT_TRUE(session.tables().CloseAll().ok());
+
+  // Without any use it goes.
+  {
+    support::OtherWorkstation receipt(folder.path());
+    ASSERT_TRUE(receipt.Hold("PIUTKR2", 1).Delete().ok());
+    receipt.Release();
+  }
+  ASSERT_TRUE(Run("BG", Keys({remove, {'Y'}, {key::kEsc}})).ok());
+  EXPECT_TRUE(g2_deleted());
+  support::ExpectVerified(folder.path());
+}
+
 TEST_F(InstrumentsTest, EscAtTheInstrumentsLockWritesNothing) {
   support::SettleSmallFolder(folder.path());
   support::OtherWorkstation other(folder.path());
