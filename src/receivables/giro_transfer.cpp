@@ -49,6 +49,13 @@ xbase::Status ImportTransferRow(frame::Session& session, xbase::WorkArea& giros,
   const bool found = giros.found();
   if (found) {
     s = console::LOCK_REC(session.console(), giros);
+    // Only a row this import made may take it: never an instrument of this site under the same number.
+    if (s.ok() && !(giros.Logical("KIRIMAN") && xbase::RTrim(giros.Text("KDCB")) == xbase::RTrim(row.Text("KDCB")))) {
+      return Unlocked(giros, xbase::Status::InvalidArgument("Nomor " + std::string(xbase::RTrim(row.Text("NOMOR"))) +
+                                                            " sudah terdaftar, bukan kiriman untuk " +
+                                                            std::string(xbase::RTrim(row.Text("KDCB"))) +
+                                                            ", tidak diimpor"));
+    }
     if (s.ok() && giros.deleted()) s = giros.Recall();
   } else if (s = console::APP_REC(session.console(), giros); s.ok()) {
     s = giros.Put("NOMOR", Value::Text(row.Text("NOMOR")));

@@ -76,7 +76,8 @@ xbase::Status SaveSplit(frame::Session& session, const frame::OpenedTables& tabl
 xbase::Status WriteTransferRow(frame::Session& session, xbase::WorkArea& transfer, const xbase::WorkArea& split_row);
 
 // Imports the current row of kirimgr into `giros` (GIRODBT) as an instrument received on the target
-// branch's behalf: appended, or recalled and rewritten when the number is there.
+// branch's behalf: appended, or recalled and rewritten when the number is there as such an instrument
+// of the same branch. A number held by any other instrument is refused (InvalidArgument, naming it).
 xbase::Status ImportTransferRow(frame::Session& session, xbase::WorkArea& giros, const xbase::WorkArea& row);
 
 }  // namespace receivables

@@ -43,7 +43,13 @@ xbase::Status ImportRows(frame::Session& session, xbase::WorkArea& rows, xbase::
     const int answer = console::PESAN(con, "yakin kiriman giro akan diimport (Y/T)");
     if (answer == 'Y' || answer == 'y') {
       console::WARNING(con, "Proses tulis girodbt", "Gr+/r");
-      if (s = ImportTransferRow(session, giros, rows); !s.ok()) break;
+      s = ImportTransferRow(session, giros, rows);
+      // A refused row is told and passed over; the rest are still offered.
+      if (s.IsInvalidArgument()) {
+        console::PESAN(con, s.message());
+        s = xbase::Status::OK();
+      }
+      if (!s.ok()) break;
     }
     s = rows.Skip();
   }

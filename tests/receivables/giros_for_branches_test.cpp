@@ -180,6 +180,45 @@ TEST_F(GirosForBranchesTest, TheSplitScreenShowsTheWholeRestAndNamesAnUnknownBra
   EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "Cabang MDN001 tidak terdaftar"));
 }
 
+// The target branch's own giro "BCA 7730012" and a giro received there for BDG001 keep their rows when
+// rows under their numbers arrive for SBY001; the clerk is told each number, and G1 is imported.
+TEST_F(GirosForBranchesTest, TheImportLeavesAnInstrumentOfTheSameNumberThatIsNotOneOfItsOwn) {
+  SessionRig there;
+  there.session.SetSearchPath(target.path());
+  AddRows(Open(there.session, "GIRODBT"),
+          {{{"NOMOR", T("BCA 7730012")}, {"KDCB", T("SBY001")}, {"KET", T("GIRO")}, {"DEBET", N(5000000)}},
+           {{"NOMOR", T("BNI 55")}, {"KDCB", T("BDG001")}, {"KET", T("GIRO")}, {"DEBET", N(700)},
+            {"KIRIMAN", Value::Logical(true)}}});
+  ASSERT_TRUE(there.session.tables().CloseAll().ok());
+  support::SettleSmallFolder(target.path());
+  xbase::WorkArea* sent = nullptr;
+  ASSERT_TRUE(OpenTransferTable(rig.session, transfer.path(), kGiroTransfer, true, true, &sent));
+  for (const auto& [number, amount] : {std::pair<const char*, double>{"BCA 7730012", 300000}, {"BNI 55", 500},
+                                       {"G1", 3000}}) {
+    AddRows(*sent, {{{"FORM", T("GIROL")}, {"NOMOR", T(number)}, {"KDCB", T("SBY001")}, {"KET", T("GIRO")},
+                     {"DEBET", N(amount)}}});
+  }
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+
+  there.term.AddKeys(Keys({Line(transfer.path()), {'Y', key::kEnter, 'Y', key::kEnter, 'Y'}}));
+  ASSERT_TRUE(TGRLAIN(there.session, {}).ok());
+  EXPECT_EQ(there.term.keys_left(), 0u);
+  EXPECT_TRUE(Shown(there.term, "Nomor BCA 7730012 sudah terdaftar, bukan kiriman untuk SBY001, tidak diimpor"));
+  EXPECT_TRUE(Shown(there.term, "Nomor BNI 55 sudah terdaftar, bukan kiriman untuk SBY001, tidak diimpor"));
+  xbase::WorkArea& giros = Open(there.session, "GIRODBT");
+  ASSERT_EQ(giros.table().record_count(), 3u);
+  const auto row = [&](uint32_t recno) {
+    EXPECT_TRUE(giros.GoTo(recno).ok());
+    return std::string(xbase::RTrim(giros.Text("NOMOR"))) + "|" + giros.Text("KDCB") + "|" +
+           std::to_string(static_cast<long>(giros.Number("DEBET"))) + "|" + (giros.Logical("KIRIMAN") ? "K" : "-");
+  };
+  EXPECT_EQ(row(1), "BCA 7730012|SBY001|5000000|-");
+  EXPECT_EQ(row(2), "BNI 55|BDG001|700|K");
+  EXPECT_EQ(row(3), "G1|SBY001|3000|K");
+  ASSERT_TRUE(there.session.tables().CloseAll().ok());
+  support::ExpectVerified(target.path());
+}
+
 TEST_F(GirosForBranchesTest, AMissingTransferFileIsNamedAtTheImport) {
   SessionRig there;
   there.session.SetSearchPath(target.path());
