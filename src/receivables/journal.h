@@ -85,8 +85,11 @@ xbase::Status SendJournal(xbase::WorkArea& journal, xbase::WorkArea& transfer, s
 
 // Merges `transfer` (KirimJB) into `journal` (PIUTJBL), journal number by number: rows with an empty date
 // are ignored; the stored rows of each number (deleted ones too, in record order) take the incoming rows
-// by position, surplus rows are deleted and extra ones appended. Settles nothing. Each number is one
-// save; a lock given up is told and ends the import (Locked), the numbers before it merged.
+// by position, surplus rows are deleted and extra ones appended. Each live row replaced or deleted is
+// taken back from the settled totals and each incoming row settled as the journal screen does (by
+// DEBET - KREDIT, over the open `Piutdbt` and `GiroDbt`), so a file imported twice changes nothing the
+// second time. Each number is one save; a lock given up is told and ends the import (Locked), the
+// numbers before it merged.
 xbase::Status ImportJournals(frame::Session& session, xbase::WorkArea& journal, xbase::WorkArea& transfer);
 
 // JBALIK: "EDIT PIUTANG", the ledger and journal lines of one invoice after another until Esc.

@@ -79,6 +79,29 @@ xbase::Status SendJournal(xbase::WorkArea& journal, xbase::WorkArea& transfer, s
   return s;
 }
 
+namespace {
+
+// The invoices and instruments the stored live rows and the incoming rows of one number settle.
+xbase::Status NameImportedSettlements(documents::SaveScope& save, frame::Session& session, xbase::WorkArea& journal,
+                                      const std::vector<uint32_t>& stored, xbase::WorkArea& transfer,
+                                      const std::vector<uint32_t>& incoming) {
+  xbase::Status s;
+  {
+    xbase::ShowDeleted show(&session.tables());
+    for (size_t i = 0; s.ok() && i < stored.size(); ++i) {
+      if (s = journal.GoTo(stored[i]); s.ok() && !journal.deleted()) {
+        s = NameSettlement(save, session, journal.Text("NOTA"), journal.Text("NO_BUKTI"));
+      }
+    }
+  }
+  for (size_t i = 0; s.ok() && i < incoming.size(); ++i) {
+    if (s = transfer.GoTo(incoming[i]); s.ok()) s = NameSettlement(save, session, transfer.Text("NOTA"), transfer.Text("NO_BUKTI"));
+  }
+  return s;
+}
+
+}  // namespace
+
 xbase::Status ImportJournals(frame::Session& session, xbase::WorkArea& journal, xbase::WorkArea& transfer) {
   xbase::Status s = transfer.SetOrder(1);
   if (s.ok()) s = transfer.GoTop();
@@ -91,24 +114,36 @@ xbase::Status ImportJournals(frame::Session& session, xbase::WorkArea& journal, 
       s = transfer.Skip(1);
     }
     const uint32_t next = transfer.recno();
-    // Each number is one save: its stored rows are locked before the first is written.
+    // Each number is one save: its stored rows and every invoice and instrument they and the incoming
+    // rows settle are locked before the first is written.
     documents::SaveScope save(session.console());
     std::vector<uint32_t> stored;
     if (s.ok()) {
       s = documents::NameStoredRows(save, session.tables(), journal, 1,
                                     journal.PadToField("NOMOR", xbase::RTrim(number)), &stored);
     }
+    if (s.ok()) s = NameImportedSettlements(save, session, journal, stored, transfer, incoming);
     if (s.ok()) s = save.Lock();
     if (!s.ok()) {
       documents::NothingSaved(session, s);
       return xbase::Status::Locked("journal " + std::string(xbase::RTrim(number)), "not imported");
     }
     s = save.BeginWrites();
+    // A row moves the settled totals by DEBET - KREDIT, as the journal screen posts it; a replaced or
+    // surplus row is taken back from its stored fields first.
     documents::LineRewrite how;
     how.keep = [](size_t) { return true; };
+    how.reverse = [&] {
+      return UPDATEPIUTANGDANGIRO(session, journal.Text("NOTA"), journal.Text("NO_BUKTI"), journal.Number("DEBET"),
+                                  journal.Number("KREDIT"));
+    };
     how.write = [&](size_t k, bool) {
       xbase::Status w = transfer.GoTo(incoming[k]);
       return w.ok() ? documents::CopyFieldsByPosition(transfer, journal) : w;
+    };
+    how.apply = [&](size_t) {
+      return UPDATEPIUTANGDANGIRO(session, journal.Text("NOTA"), journal.Text("NO_BUKTI"), journal.Number("KREDIT"),
+                                  journal.Number("DEBET"));
     };
     if (s.ok()) s = documents::RewriteLines(session.console(), journal, stored, incoming.size(), how);
     s = save.CommitWrites(s);
@@ -148,7 +183,8 @@ xbase::Status KIRIMJB(frame::Session& session, const std::vector<xbase::Value>&)
 
 xbase::Status IMPORJB(frame::Session& session, const std::vector<xbase::Value>&) {
   console::Console& con = session.console();
-  const frame::OpenedTables tables = OpenJournalTables(session);
+  const frame::OpenedTables tables = frame::OpenTables(
+      session, {{"SETUP", "Setup"}, {"PIUTJBL", "Piutjbl"}, {"PIUTDBT", "Piutdbt"}, {"GIRODBT", "GiroDbt"}});
   if (!tables) return xbase::Status::OK();
   console::ScreenKeeper keep(con);
   const std::string colour(con.Pick("W+/b", "W+/n"));

@@ -200,7 +200,7 @@ TEST_F(JournalTest, TheScreenAddsALineWithTheSameNumberAndSavesWithF10) {
   EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), 100);
 }
 
-TEST_F(JournalTest, NumbersSentTwiceArriveTwiceAndMergeByPositionWithoutSettling) {
+TEST_F(JournalTest, NumbersSentTwiceArriveTwiceAndSettleTheInvoiceAsTheJournalDoes) {
   support::TempFolder transfer;
   ASSERT_TRUE(CreateJournalTransferFile(transfer.path()).ok());
   AddRows(Open(rig.session, "PIUTJBL"),
@@ -215,22 +215,34 @@ TEST_F(JournalTest, NumbersSentTwiceArriveTwiceAndMergeByPositionWithoutSettling
   EXPECT_TRUE(Shown(rig.term, "Jurnal Balik 0000000099 tidak ada"));
   EXPECT_EQ(rig.term.keys_left(), 0u);
 
-  // The receiving site holds three rows of number 3 (one deleted) and one with an empty date arrives.
+  // The receiving site holds two rows of number 3: one on INV2 with the 7 it settled, and one on INV1.
   support::TempDataFolder other = ReceivablesFolder();
   rig.session.SetSearchPath(other.path());
   AddInvoice(rig.session, "INV1", "J0001", 1000, kDay);
+  AddInvoice(rig.session, "INV2", "J0001", 500, kDay);
+  AddInstrument(rig.session, "G1", "GIRO", "J0001", 5000, kDay);
   AddSetting(rig.session, "TMPFILEEXP", transfer.path());
-  AddRows(Open(rig.session, "PIUTJBL"), {{{"NOTA", T("OLD")}, {"NOMOR", T("0000000003")}},
-                                         {{"NOTA", T("OLD")}, {"NOMOR", T("0000000003")}}});
+  AddRows(Open(rig.session, "PIUTJBL"),
+          {{{"NOTA", T("INV2")}, {"NOMOR", T("0000000003")}, {"TANGGAL", Value::FromDate(kDay)}, {"DEBET", N(7)},
+            {"NO_BUKTI", T("G1")}},
+           {{"NOTA", T("INV1")}, {"NOMOR", T("0000000003")}, {"TANGGAL", Value::FromDate(kDay)}, {"KREDIT", N(4)}}});
   ASSERT_TRUE(rig.session.tables().CloseAll().ok());
-  rig.term.AddKeys(Keys({{key::kEnter}, {key::kEnter}}));
-  ASSERT_TRUE(IMPORJB(rig.session, {}).ok());
-  EXPECT_TRUE(Shown(rig.term, "Proses impor berhasil......."));
-  // Sent twice: four rows of number 3 on a site that had two of them.
-  EXPECT_EQ(JournalRows(rig.session),
-            (std::vector<std::string>{"0000000003:INV1:50-0", "0000000003:INV1:0-20", "0000000003:INV1:50-0",
-                                      "0000000003:INV1:0-20"}));
-  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), 0);
+  support::SettleSmallFolder(other.path());
+  for (int run = 0; run < 2; ++run) {
+    rig.term.AddKeys(Keys({{key::kEnter}, {key::kEnter}}));
+    ASSERT_TRUE(IMPORJB(rig.session, {}).ok());
+    EXPECT_TRUE(Shown(rig.term, "Proses impor berhasil......."));
+    EXPECT_EQ(rig.term.keys_left(), 0u);
+    // Sent twice: four rows of number 3 where there were two; the replaced rows' settlements are gone.
+    EXPECT_EQ(JournalRows(rig.session),
+              (std::vector<std::string>{"0000000003:INV1:50-0", "0000000003:INV1:0-20", "0000000003:INV1:50-0",
+                                        "0000000003:INV1:0-20"}));
+    EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), 60) << run;
+    EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV2"), 0) << run;
+    EXPECT_DOUBLE_EQ(InstrumentKredit(rig.session, "G1"), 0) << run;
+    ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+    support::ExpectVerified(other.path());
+  }
 }
 
 TEST_F(JournalTest, EscAtAStoredRowOfAnIncomingNumberLeavesItsRowsAsTheyWere) {
