@@ -106,4 +106,13 @@ xbase::Status RaiseCounter(console::Console& con, xbase::WorkArea& setup, std::s
   return Release(setup, s);
 }
 
+xbase::Status RaiseCounter(console::Console& con, xbase::WorkArea& setup, const CounterKind& kind,
+                           std::string_view branch, std::string_view number) {
+  const std::string key = kind.prefix + std::string(branch);
+  xbase::Status s = setup.SetOrder(1);
+  if (s.ok()) s = setup.Seek(key);
+  if (!s.ok() || (!setup.found() && !kind.append_missing)) return s;
+  return RaiseCounter(con, setup, key, number);
+}
+
 }  // namespace documents

@@ -74,6 +74,11 @@ xbase::Status NameCounter(SaveScope& save, xbase::WorkArea& setup, const Counter
 xbase::Status RaiseCounter(console::Console& con, xbase::WorkArea& setup, std::string_view key,
                            std::string_view number);
 
+// The same for a number written under `kind` otherwise than by NumberDocument, on the row NameCounter
+// names: a missing row is appended only when the kind appends it, and otherwise stays missing.
+xbase::Status RaiseCounter(console::Console& con, xbase::WorkArea& setup, const CounterKind& kind,
+                           std::string_view branch, std::string_view number);
+
 }  // namespace documents
 
 #endif  // PALUNDA_DOCUMENTS_DOCUMENT_COUNTER_H_

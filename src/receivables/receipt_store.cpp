@@ -24,9 +24,6 @@ namespace {
 
 using xbase::Value;
 
-// A new receipt's number: the "NOTT" + branch counter.
-documents::CounterKind ReceiptCounter() { return {"NOTT", 10}; }
-
 // The tables of the receipt screens, under the aliases the routines find them by.
 constexpr AliasedTable kReceiptTables[] = {
     {"SETUP", "Setup"},     {"MASTCUS", "mastcus"}, {"MASTJNS", "mastjns"}, {"GIRODBT", "GIRODBT"},

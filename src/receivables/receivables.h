@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "documents/document_counter.h"
 #include "documents/save_scope.h"
 #include "frame/procedure_registry.h"
 #include "frame/session.h"
@@ -37,6 +38,11 @@ xbase::Status UPDATEPIUTANGDANGIRO(frame::Session& session, std::string_view not
 // The rows UPDATEPIUTANGDANGIRO would move, named in a save.
 xbase::Status NameSettlement(documents::SaveScope& save, frame::Session& session, std::string_view nota,
                              std::string_view instrument);
+
+// The counter of payment receipts, "NOTT" + branch, ten digits. The administrative return's receipt and
+// the receipts the head-office import merges are numbered under it too and raise it
+// (documents::RaiseCounter).
+inline documents::CounterKind ReceiptCounter() { return {"NOTT", 10}; }
 
 // Moves KREDIT of the instrument in the open `GiroDbt` from `old_amount` to `new_amount`; *found
 // (optional) tells whether the row was there.

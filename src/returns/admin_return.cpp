@@ -182,10 +182,11 @@ class AdminSave {
 };
 
 // Every record the save changes: the counter, the return's header and lines, the stock of each
-// returned line, the delivery note, the receipt and the settled invoice.
+// returned line, the delivery note, the receipt with the branch's receipt counter and the settled invoice.
 xbase::Status NameAdminReturn(documents::SaveScope& save, frame::Session& session, const frame::OpenedTables& tables,
                               const AdminNote& note, const documents::CounterKind& kind) {
   xbase::Status s = documents::NameCounter(save, tables["SETUP"], kind, "");
+  if (s.ok()) s = documents::NameCounter(save, tables["SETUP"], receivables::ReceiptCounter(), xbase::PadR(note.branch, 6));
   save.Append(tables["RTJUAL1"]);
   save.Append(tables["RTJUAL2"]);
   save.Append(tables["PIUTKR1"]);
@@ -272,6 +273,11 @@ xbase::Status SaveAdminReturn(frame::Session& session, const frame::OpenedTables
         session.console(), tables["SETUP"], kind, "",
         [&](const std::string& candidate, bool* taken) { return NumberTaken(tables, note.branch, candidate, taken); },
         [&](const std::string& candidate) { return save.Write(candidate); }, &digits);
+  }
+  // The return's receipt is numbered under the branch's receipt counter too.
+  if (s.ok()) {
+    s = documents::RaiseCounter(session.console(), tables["SETUP"], receivables::ReceiptCounter(),
+                                xbase::PadR(note.branch, 6), digits);
   }
   s = scope.CommitWrites(s);
   // A missing counter row was told in its alert.

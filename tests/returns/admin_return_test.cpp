@@ -56,6 +56,8 @@ TEST_F(AdminReturnTest, ReturnsTheGoodsWritesTheDocumentAndSettlesTheInvoice) {
   EXPECT_DOUBLE_EQ(Number("PIUTKR2", "NOTA", "SJ1", "KREDIT"), 85500);
   EXPECT_DOUBLE_EQ(Number("PIUTDBT", "NOTA", "SJ1", "KREDIT"), 85500);
   EXPECT_EQ(Field("SETUP", "SETUP", "RETURADMIN", "KET"), "0000000001");
+  // The branch has no receipt counter: none is made.
+  EXPECT_EQ(Field("SETUP", "SETUP", "NOTT" + kBranch, "KET"), "<none>");
 }
 
 TEST_F(AdminReturnTest, TheDayLimitAnUnprintedNoteAndASecondReturnAreRefused) {
@@ -80,7 +82,9 @@ TEST_F(AdminReturnTest, TheDayLimitAnUnprintedNoteAndASecondReturnAreRefused) {
 TEST_F(AdminReturnTest, TheNumberIsFreeAmongReturnsAndReceipts) {
   AddRows(Open(rig.session, "PIUTKR1"), {{{"KDCB", T(kBranch)}, {"NOMOR", T("0000000001")}}});
   AddRows(Open(rig.session, "RTJUAL1"), {{{"NOMOR", T("RADM-0000000002")}}});
+  AddSetting("NOTT" + kBranch, "0000000007");
   EXPECT_EQ(Return("SJ1"), "RADM-0000000003");
+  EXPECT_EQ(Field("SETUP", "SETUP", "NOTT" + kBranch, "KET"), "0000000007");  // never lowered
   EXPECT_EQ(Field("SETUP", "SETUP", "RETURADMIN", "KET"), "0000000003");
   EXPECT_EQ(Field("PIUTKR2", "NOTA", "SJ1", "NOMOR"), "0000000003");
   EXPECT_DOUBLE_EQ(Number("PIUTDBT", "NOTA", "SJ1", "KREDIT"), 85500);
@@ -111,6 +115,7 @@ TEST_F(AdminReturnTest, NothingIsWrittenWithoutTheCounterOrTheReceivable) {
 }
 
 TEST_F(AdminReturnTest, EscAtTheGoodsLockWritesNothingAndTheSameSaveLaterWritesAll) {
+  AddSetting("NOTT" + kBranch, "0000000000");
   ASSERT_TRUE(rig.session.tables().CloseAll().ok());
   support::SettleSmallFolder(folder.path());
   for (const std::string& table : ReturnTables()) Open(rig.session, table);
@@ -133,6 +138,7 @@ TEST_F(AdminReturnTest, EscAtTheGoodsLockWritesNothingAndTheSameSaveLaterWritesA
   EXPECT_DOUBLE_EQ(Number("PIUTDBT", "NOTA", "SJ1", "KREDIT"), 0);
   EXPECT_EQ(Field("SRTJLN1", "INVOICE", "SJ1", "RET_ADM"), "");
   EXPECT_EQ(Field("SETUP", "SETUP", "RETURADMIN", "KET"), "0000000000");
+  EXPECT_EQ(Field("SETUP", "SETUP", "NOTT" + kBranch, "KET"), "0000000000");
 
   other.Release();
   EXPECT_EQ(Return("SJ1"), "RADM-0000000001");

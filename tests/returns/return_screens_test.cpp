@@ -21,6 +21,7 @@ class ReturnScreensTest : public ReturnsTest {
  protected:
   ReturnScreensTest() {
     AddSetting("RETURADMIN", "0000000041");
+    AddSetting("NOTT" + kBranch, "0000000005");
     AddNote("SJ1", kDay - 2, true, 30, 2000, 0, 0, 60000);
     AddNote("SJ2", kDay - 9, true, 30, 2000, 0, 0, 60000);
     rig.session.CloseTables();
@@ -39,6 +40,9 @@ TEST_F(ReturnScreensTest, AnAdministrativeReturnIsSavedWithF10) {
   EXPECT_DOUBLE_EQ(Stock(), 80);
   EXPECT_DOUBLE_EQ(Number("PIUTDBT", "NOTA", "SJ1", "KREDIT"), 60000);
   EXPECT_EQ(Field("SRTJLN1", "INVOICE", "SJ2", "RET_ADM"), "");
+  // Its receipt 0000000042 is numbered under the branch's receipt counter too.
+  EXPECT_EQ(Field("PIUTKR1", "NOMOR", "0000000042", "KDCB"), kBranch);
+  EXPECT_EQ(Field("SETUP", "SETUP", "NOTT" + kBranch, "KET"), "0000000042");
 }
 
 TEST_F(ReturnScreensTest, LeavingTheLatePaymentReviewWithEscKeepsTheStoredApprovals) {
