@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/message.h"
+#include "documents/document_counter.h"
 #include "documents/key_merge.h"
 #include "documents/shared_postings.h"
 #include "documents/stock_posting.h"
@@ -85,7 +86,15 @@ const std::vector<ImportGroup>& Groups() {
       {"exmk1", "MTSKDT1", "nomor", 1, {{"exmk2", "MTSKDT2"}}, Effect::kStockOut, true, kStock},
       {"expdb", "PIUTDBT", "nota", 1, {}, Effect::kReceivable, true, {"MASTCUS"}, false, {"KREDIT"}},
       {nullptr, nullptr, "nota", 1, {{"expjb", "PIUTJBL", "PIUTJBL2"}}, Effect::kJournal, true, {"PIUTDBT", "GIRODBT"}},
-      {"expk1", "PIUTKR1", "kdcb+nomor", 2, {{"expk2", "PIUTKR2"}}, Effect::kSettlement, true, {"PIUTDBT", "GIRODBT"}},
+      // A receipt raises the head office's receipt counter of its branch (SETUP).
+      {"expk1",
+       "PIUTKR1",
+       "kdcb+nomor",
+       2,
+       {{"expk2", "PIUTKR2"}},
+       Effect::kSettlement,
+       true,
+       {"PIUTDBT", "GIRODBT", "SETUP"}},
       {"expri1", "PRO_IN1", "nomor", 1, {{"expri2", "PRO_IN2"}}},
       {"expro1", "PRO_OT1", "nomor", 1, {{"expro2", "PRO_OT2"}}},
       {"exrtb1", "RTBELI1", "nomor", 1, {{"exrtb2", "RTBELI2"}}, Effect::kStockOut, true, kStock},
@@ -271,6 +280,14 @@ bool Import::Merge(const ImportGroup& group) {
     };
     merge.apply_header = [session](const xbase::WorkArea& live) {
       return documents::UPSALDOMASTCUS(*session, Trimmed(live, "RELASI"), live.Number("DEBET"), 0);
+    };
+  }
+  if (group.effect == Effect::kSettlement) {
+    frame::Session* session = &session_;
+    xbase::WorkArea* setup = Area("SETUP");
+    merge.apply_header = [session, setup](const xbase::WorkArea& live) {
+      return documents::RaiseCounter(session->console(), *setup, receivables::ReceiptCounter(),
+                                     xbase::PadR(live.Text("KDCB"), 6), Trimmed(live, "NOMOR"));
     };
   }
   const std::string reading = "Proses Baca " + std::string(first) + ".....";

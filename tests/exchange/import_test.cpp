@@ -36,7 +36,7 @@ const std::vector<std::string> kLiveTables = {
     "MASTBRJ", "STOKBRG",  "GIRODBT",  "GIRO_PI",  "GIRO_RL",  "GIROKR1", "GIROKR2", "JUSTMEN",    "MTSDBT1", "MTSDBT2",
     "MTSKDT1", "MTSKDT2",  "PIUTDBT",  "PIUTJBL",  "PIUTKR1",  "PIUTKR2", "PRO_IN1", "PRO_IN2",    "PRO_OT1", "PRO_OT2",
     "RTBELI1", "RTBELI2",  "RTJUAL1",  "RTJUAL2",  "SLSODR1",  "SLSODR2", "SRTJLN1", "SRTJLN2",    "MEMADM1", "MEMADM2",
-    "MEMDRV1", "MEMDRV2",  "MEMGDG1",  "MEMGDG2",  "MEMPJK1",  "MEMPJK2"};
+    "MEMDRV1", "MEMDRV2",  "MEMGDG1",  "MEMGDG2",  "MEMPJK1",  "MEMPJK2",  "SETUP"};
 
 class ImportTest : public ::testing::Test {
  protected:
@@ -57,6 +57,8 @@ class ImportTest : public ::testing::Test {
     AddRows(Open(rig.session, "PIUTDBT"),
             {{{"NOTA", T("SJ0")}, {"RELASI", T("J0001")}, {"DEBET", N(9000)}, {"KREDIT", N(1000)}}});
     AddRows(Open(rig.session, "MASTCUS"), {{{"RELASI", T("J0001")}, {"NAMA", T("TB. SINAR")}, {"SALDO", N(9000)}}});
+    // The head office numbers receipts of CAB2 too; of CAB3 it does not.
+    AddRows(Open(rig.session, "SETUP"), {{{"SETUP", T("NOTTCAB2")}, {"KET", T("0000000001")}}});
     AddRows(Open(rig.session, "GIRO_PI"),
             {{{"NOMOR", T("G1")}, {"PRO_IN", T("OLD1")}}, {{"NOMOR", T("G1")}, {"PRO_IN", T("OLD2")}}});
     AddRows(Open(rig.session, "MEMADM2"), {{{"KDCB", T("CAB2")}, {"NOMOR", T("MADM1")}, {"INVOICE", T("SJ1")}}});
@@ -88,10 +90,12 @@ class ImportTest : public ::testing::Test {
     AddSetRows(set.path(), "expdb",
                {{{"NOTA", T("SJ1")}, {"RELASI", T("J0001")}, {"DEBET", N(5000)}, {"KREDIT", N(700)}},
                 {{"NOTA", T("SJ0")}, {"RELASI", T("J0001")}, {"DEBET", N(9500)}, {"KREDIT", N(4000)}}});
-    AddSetRows(set.path(), "expk1", {{{"KDCB", T("CAB2")}, {"NOMOR", T("TT1")}, {"TANGGAL", Day(kDay)}}});
-    AddSetRows(
-        set.path(), "expk2",
-        {{{"KDCB", T("CAB2")}, {"NOMOR", T("TT1")}, {"NOTA", T("SJ1")}, {"KD_TT", T("CS")}, {"KREDIT", N(700)}}});
+    AddSetRows(set.path(), "expk1", {{{"KDCB", T("CAB2")}, {"NOMOR", T("0000000004")}, {"TANGGAL", Day(kDay)}},
+                                     {{"KDCB", T("CAB2")}, {"NOMOR", T("0000000003")}, {"TANGGAL", Day(kDay)}},
+                                     {{"KDCB", T("CAB3")}, {"NOMOR", T("0000000009")}, {"TANGGAL", Day(kDay)}}});
+    AddSetRows(set.path(), "expk2",
+               {{{"KDCB", T("CAB2")}, {"NOMOR", T("0000000004")}, {"NOTA", T("SJ1")}, {"KD_TT", T("CS")},
+                 {"KREDIT", N(700)}}});
     AddSetRows(set.path(), "expjb",
                {{{"NOTA", T("SJ0")}, {"TANGGAL", Day(kDay)}, {"KREDIT", N(100)}, {"URUT", T("  7")}},
                 {{"NOTA", T("SJ0")}, {"DEBET", N(50)}},
@@ -142,6 +146,8 @@ TEST_F(ImportTest, SetMergedTwiceCountsOnce) {
               (std::vector<std::string>{"J0001|TB. SINAR JAYA|14500.00"}));
     EXPECT_EQ(LiveRows(rig.session, "PIUTJBL", {"NOTA", "DEBET", "KREDIT", "URUT"}),
               (std::vector<std::string>{"SJ0|0.00|100.00|1", "SJ0|30.00|0.00|2"}));
+    // The receipts merged raise the head office's counter of their branch, where it has one.
+    EXPECT_EQ(LiveRows(rig.session, "SETUP", {"SETUP", "KET"}), (std::vector<std::string>{"NOTTCAB2|0000000004"}));
     EXPECT_EQ(LiveRows(rig.session, "GIRO_PI", {"NOMOR", "PRO_IN"}), (std::vector<std::string>{"G1|PI1", "-G1|OLD2"}));
     // The memo line without a delivery note frees its place; the outcome reaches the admin memo.
     EXPECT_EQ(LiveRows(rig.session, "MEMGDG2", {"INVOICE", "TERKIRIM"}), (std::vector<std::string>{"SJ1|T", "-SJ9|F"}));
