@@ -161,6 +161,14 @@ TEST_F(IjualTest, HeaderDiscountOutsideZeroToHundredIsRefused) {
   EXPECT_EQ(site.Count("SLSODR1"), 0u);
 }
 
+// A delivery-note date outside the posting window is refused naming the dates allowed: ten days each
+// way around the last start date, 08-12-2026.
+TEST_F(IjualTest, ANoteDateOutsideThePostingWindowNamesTheDatesAllowed) {
+  Run(Keys({Line("SO-T"), Line("J0003"), {console::key::kEnter}, Line("05012027"), {' '}}));
+  EXPECT_TRUE(Shown(rig.term, "Tanggal 05-01-2027 di luar periode posting (28-11-2026 s/d 18-12-2026)"));
+  EXPECT_EQ(site.Count("SLSODR1"), 0u);
+}
+
 // A change of customer shows the new customer's discounts at once: the modern-market group's 2 % and
 // 1 %, then none for a retail customer without a group row.
 TEST_F(IjualTest, AChangeOfCustomerShowsTheNewCustomersDiscounts) {
