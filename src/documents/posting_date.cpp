@@ -15,6 +15,13 @@ int DayLimit(const std::string& text) { return static_cast<int>(xbase::Val(text)
 
 int YearMonth(xbase::Date date) { return date.year() * 100 + date.month(); }
 
+// The dates a form of the window lets through, from `first` (empty: no lower bound) to `last`.
+struct Window {
+  xbase::Date first;
+  xbase::Date last;
+  bool Holds(xbase::Date date) const { return date >= first && date <= last; }
+};
+
 // Refuses a date on or before the last adjustment with `message`.
 bool AfterAdjustment(frame::Session& session, xbase::Date date, const std::string& message) {
   if (date > session.TGAJUSMENT) return true;
@@ -24,23 +31,34 @@ bool AfterAdjustment(frame::Session& session, xbase::Date date, const std::strin
 
 // The window of CEKTGKIRIM: the process date up to the day limit after it, or from the process month
 // up to the day limit after the last start date.
-bool InWindow(const frame::Session& session, xbase::Date date) {
+Window FirstFormWindow(const frame::Session& session) {
   const int limit = DayLimit(session.ZHARIBATAS);
-  if (session.ZTGPROSES < session.ZTGLBATAS) return date >= session.ZTGPROSES && date <= session.ZTGPROSES + limit;
-  return YearMonth(date) >= YearMonth(session.ZTGPROSES) && date <= session.ZTGLBATAS + limit;
+  if (session.ZTGPROSES < session.ZTGLBATAS) return {session.ZTGPROSES, session.ZTGPROSES + limit};
+  return {xbase::Bom(session.ZTGPROSES), session.ZTGLBATAS + limit};
+}
+
+// Says that `date` lies outside the window and which dates may be posted: those of the window after
+// the last adjustment.
+void RefuseOutside(frame::Session& session, xbase::Date date, Window window) {
+  if (!session.TGAJUSMENT.empty() && session.TGAJUSMENT >= window.first) window.first = session.TGAJUSMENT + 1;
+  const std::string allowed = window.first > window.last ? "tidak ada tanggal yang boleh"
+                              : window.first.empty()     ? "s/d " + xbase::Dtoc(window.last)
+                                                         : xbase::Dtoc(window.first) + " s/d " + xbase::Dtoc(window.last);
+  console::PESAN(session.console(), "Tanggal " + xbase::Dtoc(date) + " di luar periode posting (" + allowed + ")");
 }
 
 }  // namespace
 
 bool CEKTGKIRIM(frame::Session& session, xbase::Date date) {
   if (session.MMEMBER.HasRight(kSupervisor)) return true;
-  if (!InWindow(session, date)) return false;
+  if (!FirstFormWindow(session).Holds(date)) return false;
   return AfterAdjustment(session, date, "Tg transaksi harus lebih besar dari Tg adjusment");
 }
 
 bool CheckPostingDate(frame::Session& session, xbase::Date date) {
-  if (session.MMEMBER.HasRight(kSupervisor) || InWindow(session, date)) return CEKTGKIRIM(session, date);
-  console::PESAN(session.console(), "Tanggal " + xbase::Dtoc(date) + " di luar periode posting");
+  const Window window = FirstFormWindow(session);
+  if (session.MMEMBER.HasRight(kSupervisor) || window.Holds(date)) return CEKTGKIRIM(session, date);
+  RefuseOutside(session, date, window);
   return false;
 }
 
@@ -48,9 +66,10 @@ bool CECKTANGGAL(frame::Session& session, xbase::Date date, bool mode, xbase::Da
                  int add_days) {
   if (!session.MMEMBER.HasRight(kSupervisor)) {
     const int limit = DayLimit(session.ZHARIBATAS);
-    if (mode) {
-      if (date > session.ZTGLBATAS + limit || date < session.ZTGLBATAS - DayLimit(session.ZHARICETAK)) return false;
-    } else if (date < earliest || date > session.ZTGPROSES + limit) {
+    const Window window = mode ? Window{session.ZTGLBATAS - DayLimit(session.ZHARICETAK), session.ZTGLBATAS + limit}
+                               : Window{earliest, session.ZTGPROSES + limit};
+    if (!window.Holds(date)) {
+      RefuseOutside(session, date, window);
       return false;
     }
     if (!AfterAdjustment(session, date,

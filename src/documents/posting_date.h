@@ -13,12 +13,14 @@ namespace documents {
 // why); one on or before the adjustment date with a message.
 bool CEKTGKIRIM(frame::Session& session, xbase::Date date);
 
-// CEKTGKIRIM that also says why a date outside the window is refused.
+// CEKTGKIRIM that also says why a date outside the window is refused, naming the dates allowed.
 bool CheckPostingDate(frame::Session& session, xbase::Date date);
 
 // The second form (sales orders, delivery notes, their revisions, payment receipts). Mode true
 // measures against the last start date, mode false against `earliest` and the process month end.
-// On acceptance *result := date + add_days.
+// A date outside the window is refused with a message naming the dates allowed (those of the window
+// after the last adjustment); one on or before the adjustment date with its own message. On
+// acceptance *result := date + add_days.
 bool CECKTANGGAL(frame::Session& session, xbase::Date date, bool mode, xbase::Date earliest, xbase::Date* result,
                  int add_days = 0);
 

@@ -30,4 +30,9 @@ bool FitsField(const xbase::WorkArea& area, std::string_view field, double value
   return text.empty() || text[0] != '*';
 }
 
+double AsStored(const xbase::WorkArea& area, std::string_view field, double value) {
+  const xbase::FieldHandle handle = area.Field(field);
+  return handle.valid() ? xbase::Round(value, handle.decimals) : value;
+}
+
 }  // namespace documents

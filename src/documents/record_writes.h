@@ -27,6 +27,9 @@ xbase::Status AppendRecord(console::Console& con, xbase::WorkArea& area, const F
 // True when `value` can be stored in the numeric field `field` of the area's table.
 bool FitsField(const xbase::WorkArea& area, std::string_view field, double value);
 
+// `value` as the numeric field `field` of the area's table stores it: rounded to the field's decimals.
+double AsStored(const xbase::WorkArea& area, std::string_view field, double value);
+
 }  // namespace documents
 
 #endif  // PALUNDA_DOCUMENTS_RECORD_WRITES_H_

@@ -161,7 +161,8 @@ std::vector<SqlStatement> DocumentStatements(const SqlDocument& d) {
                                                {"tradeDiscount_orig", Figure(d.trade_discount)}}));
   for (const SqlLine& l : d.lines) {
     if (!Sent(l)) continue;
-    statements.push_back(Insert("sales_detail", {{"invoice", Quoted(l.invoice)},
+    // The line's document number is the header's, through the same replacement, so they match.
+    statements.push_back(Insert("sales_detail", {{"invoice", Replaced(l.invoice)},
                                                  {"kd_barang", Quoted(l.code)},
                                                  {"kd_gudang", Quoted(l.warehouse)},
                                                  {"quantity", Figure(l.quantity)},

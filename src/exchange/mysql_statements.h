@@ -26,7 +26,7 @@ std::string SqlNumber(const xbase::Number& number);
 
 // One line of a document with the figures computed from it (tax percent 0).
 struct SqlLine {
-  std::string invoice;  // the document number as stored
+  std::string invoice;  // the document number as stored; sent as the header's is
   std::string code;
   std::string warehouse;
   xbase::Number quantity, price, discount, discount2;

@@ -73,7 +73,6 @@ class BaseRun {
     xbase::Status s = targets.SetOrder("TARGET3");
     if (s.ok()) s = targets.SeekAll(code, &records);
     const xbase::Date month_from = text::TGLAWAL(base_.ship), month_to = text::TGLAKHIR(base_.ship);
-    const xbase::Date year_from = text::AWALTAHUN(base_.ship.year());
     for (const uint32_t record : records) {
       if (s = targets.GoTo(record); !s.ok()) return s;
       Progress(12, "target " + std::to_string(record));
@@ -81,7 +80,8 @@ class BaseRun {
       const xbase::Date date = targets.DateOf("TANGGAL");
       const double cartons = Cartons(targets.Number("BGTQTY"), dos);
       if (date >= month_from && date <= month_to) figures->target_month += cartons;
-      if (date >= year_from && date <= month_to) figures->target_cumulative += cartons;
+      // The cumulative target holds every target up to the ship date's month, whatever its year.
+      if (date <= month_to) figures->target_cumulative += cartons;
     }
     return s;
   }

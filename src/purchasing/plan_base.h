@@ -44,7 +44,7 @@ struct PlanHooks {
 // order, telling each item, target record and document read:
 // - stock: the item's STOKBRG rows of the warehouses chosen;
 // - targets of the branch: the forecast those of the ship date's month, D1 also the cumulative ones
-//   from January of the ship date's year to its month;
+//   of every month up to the ship date's;
 // - sales: delivery-note lines less sales-return lines, by their document's date: last year from
 //   1 January to the end of the cut-off's month a year back, this year from 1 January of the
 //   cut-off's year to the cut-off; the forecast keeps the largest single sale of this year, D1 the

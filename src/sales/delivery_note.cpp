@@ -83,12 +83,22 @@ void TakeNoteHead(const NoteHead& head, OrderHeader* header) {
   header->include = head.include;
 }
 
+void TakeStoredFigures(const xbase::WorkArea& lines, NoteItem* item) {
+  item->quantity = documents::AsStored(lines, "QUANTITY", item->quantity);
+  item->price = documents::AsStored(lines, "HARGA", item->price);
+  item->disc1 = documents::AsStored(lines, "DISCOUNT", item->disc1);
+  item->disc2 = documents::AsStored(lines, "DISCOUNT2", item->disc2);
+}
+
 xbase::Status CompleteItem(frame::Session& session, double head1, double head2, NoteItem* item) {
   xbase::WorkArea* goods = nullptr;
+  xbase::WorkArea* lines = nullptr;
   xbase::Status s = frame::RequireArea(session, "mastbrj", &goods);
+  if (s.ok()) s = frame::RequireArea(session, "srtjln2", &lines);
   if (s.ok()) s = goods->SetOrder("MASTBRJ1");
   if (s.ok()) s = goods->Seek(goods->PadToField("KODE", item->code));
   if (!s.ok()) return s;
+  TakeStoredFigures(*lines, item);
   // A code missing from the master reads the blank record: no carton or pack size.
   item->split = documents::SplitCartons(item->quantity, goods->Number("DOS"), goods->Number("PAK"));
   item->value = documents::AfterDiscounts(documents::LineValue(item->quantity, item->price, item->disc1, item->disc2),

@@ -61,8 +61,13 @@ struct NoteItem {
   double value = 0;  // after the line's and the header's discounts
 };
 
-// Fills the item's carton split (from the goods master `mastbrj`) and its value after the line's and
-// the header's discounts.
+// The item's quantity, price and discounts as the note line table `lines` stores them (a price without
+// VAT has more decimals than it keeps): a receivable made of such items is what its stored lines add
+// up to, as every report computes it.
+void TakeStoredFigures(const xbase::WorkArea& lines, NoteItem* item);
+
+// TakeStoredFigures on the note lines `srtjln2`, then the item's carton split (from the goods master
+// `mastbrj`) and its value after the line's and the header's discounts.
 xbase::Status CompleteItem(frame::Session& session, double head1, double head2, NoteItem* item);
 
 double ItemsAmount(const std::vector<NoteItem>& items);

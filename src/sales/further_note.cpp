@@ -36,8 +36,10 @@ bool FurtherNoteDueDate(frame::Session& session, const OrderHeader& header, xbas
   *term = header.term;
   double days = 0;
   if (!NumberOf(session, "tipe", "TIPE", "TIPE", header.type, "TEMPO", &days)) return false;
+  // The type's days make the due date: no term on top.
   if (days != 0) {
     *tempo = header.note_date + static_cast<int>(days);
+    *term = 0;
     return true;
   }
   const std::string rule = header.type + xbase::PadR(header.group, 4);

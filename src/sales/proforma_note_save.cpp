@@ -68,7 +68,6 @@ struct NoteTables {
 // The writes of one note, in their fixed order.
 xbase::Status WriteNote(frame::Session& session, const ProformaNote& note, const NoteTables& tables) {
   console::Console& con = session.console();
-  const double value = ProformaNoteValue(note);
   NoteHead head;
   head.invoice = note.number;
   head.date = head.shipping_date = note.date;
@@ -89,6 +88,7 @@ xbase::Status WriteNote(frame::Session& session, const ProformaNote& note, const
       con, *tables.notes, head,
       {{"PROFORMA", L(true)}, {"TG_INPUT", D(session.Today())}, {"OPERATOR", T(session.MMEMBER.nik)}});
   int position = 0;
+  double lines_value = 0;
   for (const console::ValueRow& line : note.lines) {
     if (!s.ok()) break;
     if (!Stored(line)) continue;
@@ -102,6 +102,9 @@ xbase::Status WriteNote(frame::Session& session, const ProformaNote& note, const
     item.disc1 = PnFigure(line, kPnDisc1);
     item.disc2 = PnFigure(line, kPnDisc2);
     item.average = PnFigure(line, kPnAverage);
+    // The receivable is what the stored lines add up to.
+    TakeStoredFigures(*tables.note_lines, &item);
+    lines_value += documents::LineValue(item.quantity, item.price, item.disc1, item.disc2);
     Goods goods;
     SeekGoods(session, item.code, &goods);
     item.split = documents::SplitCartons(item.quantity, goods.dos, goods.pak);
@@ -110,6 +113,7 @@ xbase::Status WriteNote(frame::Session& session, const ProformaNote& note, const
                                 {{"INVOICE", T(note.number)}, {"URUT", T(xbase::Str(++position, 3))}});
     if (s.ok()) s = documents::UPMASTERBARANG(session, item.code, item.warehouse, 0, item.quantity);
   }
+  const double value = documents::AfterDiscounts(lines_value, note.discount1, note.discount2);
   if (s.ok() && value != 0) {
     s = AppendNoteReceivable(session, *tables.receivables,
                              {note.number, note.branch, note.customer, note.type, note.salesman, note.remark,

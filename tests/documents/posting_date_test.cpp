@@ -36,6 +36,7 @@ TEST_F(PostingDateTest, SecondFormInModeTrueCountsFromTheLastStartDate) {
   EXPECT_EQ(result, D(15, 3, 2024));
   EXPECT_TRUE(Second(D(13, 3, 2024), true));
   EXPECT_FALSE(Second(D(14, 3, 2024), true));
+  EXPECT_TRUE(Shown(rig.term, "Tanggal 14-03-2024 di luar periode posting (08-03-2024 s/d 13-03-2024)"));
   EXPECT_FALSE(Shown(rig.term, "Tg transaksi"));
 }
 
@@ -45,6 +46,10 @@ TEST_F(PostingDateTest, SecondFormInModeFalseCountsFromTheEarliestDateAndTheProc
   EXPECT_TRUE(Second(D(15, 1, 2024), false, D(15, 1, 2024)));
   EXPECT_TRUE(Second(D(3, 2, 2024), false, D(15, 1, 2024)));
   EXPECT_FALSE(Second(D(4, 2, 2024), false, D(15, 1, 2024)));
+  EXPECT_TRUE(Shown(rig.term, "Tanggal 04-02-2024 di luar periode posting (15-01-2024 s/d 03-02-2024)"));
+  // Without an earliest date only the latest is named.
+  EXPECT_FALSE(Second(D(4, 2, 2024), false));
+  EXPECT_TRUE(Shown(rig.term, "Tanggal 04-02-2024 di luar periode posting (s/d 03-02-2024)"));
 }
 
 TEST_F(PostingDateTest, SecondFormRefusesTheAdjustmentDateWithItsMessage) {
@@ -53,6 +58,12 @@ TEST_F(PostingDateTest, SecondFormRefusesTheAdjustmentDateWithItsMessage) {
   EXPECT_FALSE(Second(D(9, 3, 2024), true));
   EXPECT_TRUE(Shown(rig.term, "Tg transaksi harus lebih besar dari Tg stock Opname (09-03-2024)"));
   EXPECT_TRUE(Second(D(10, 3, 2024), true));
+  // The dates named for one outside the window begin after the adjustment.
+  EXPECT_FALSE(Second(D(7, 3, 2024), true));
+  EXPECT_TRUE(Shown(rig.term, "Tanggal 07-03-2024 di luar periode posting (10-03-2024 s/d 13-03-2024)"));
+  rig.session.TGAJUSMENT = D(13, 3, 2024);
+  EXPECT_FALSE(Second(D(7, 3, 2024), true));
+  EXPECT_TRUE(Shown(rig.term, "Tanggal 07-03-2024 di luar periode posting (tidak ada tanggal yang boleh)"));
 }
 
 TEST_F(PostingDateTest, SupervisorPostsAnyDate) {
@@ -82,6 +93,9 @@ TEST_F(PostingDateTest, FirstFormWithTheProcessMonthClosed) {
   EXPECT_TRUE(CEKTGKIRIM(rig.session, D(1, 1, 2024)));
   EXPECT_TRUE(CEKTGKIRIM(rig.session, D(23, 1, 2024)));
   EXPECT_FALSE(CEKTGKIRIM(rig.session, D(24, 1, 2024)));
+  EXPECT_FALSE(Shown(rig.term, "di luar periode posting"));  // the caller says why
+  EXPECT_FALSE(CheckPostingDate(rig.session, D(24, 1, 2024)));
+  EXPECT_TRUE(Shown(rig.term, "Tanggal 24-01-2024 di luar periode posting (01-01-2024 s/d 23-01-2024)"));
   rig.session.TGAJUSMENT = D(10, 1, 2024);
   EXPECT_FALSE(CEKTGKIRIM(rig.session, D(10, 1, 2024)));
   EXPECT_TRUE(Shown(rig.term, "Tg transaksi harus lebih besar dari Tg adjusment"));

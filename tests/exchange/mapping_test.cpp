@@ -197,7 +197,7 @@ TEST_F(MappingTest, EachPrintedDocumentOfTheRangeGoesInOneTransaction) {
                           [](const std::string& line) { return line.starts_with("INSERT INTO sales_detail"); }),
             3);
   const std::string first = Statement(log, "INSERT INTO sales_detail");
-  EXPECT_NE(first.find("VALUES ('SJ1                 ','BRGA      ','G1    ',        3,      10000.00, 10.00,  5.00,"
+  EXPECT_NE(first.find("VALUES ('SJ1','BRGA      ','G1    ',        3,      10000.00, 10.00,  5.00,"
                        "'BONUS . DISKON','INVOICE',     25137,         0.00,     25137.00,      8550.00,     25650,"
                        "       513,"),
             std::string::npos)

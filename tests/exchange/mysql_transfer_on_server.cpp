@@ -197,10 +197,10 @@ TEST_F(MySqlServerTest, TablesAreMadeAndPrintedDocumentsStoredWithTheirFigures) 
   // The zero-quantity line counts in the totals above but is not sent.
   EXPECT_EQ(Query("SELECT invoice, kd_barang, kd_gudang, quantity, harga, priceTax, totalPriceTax, nilaiDpp "
                   "FROM sales_detail ORDER BY id"),
-            (Rows{"SJ'1;--             |B'\\;--    |G'1   |3.00|10000.00|8550.00|25650.00|25137.00",
-                  "SJ3                 |BRG2      |G1    |2.00|5000.00|5000.00|10000.00|10000.00",
-                  "SJ3                 |BRG2      |G2    |1.00|5000.00|5000.00|5000.00|5000.00",
-                  "RT1                 |BRG2      |G1    |1.00|5000.00|5000.00|5000.00|5000.00"}));
+            (Rows{"SJ.1;--|B'\\;--    |G'1   |3.00|10000.00|8550.00|25650.00|25137.00",
+                  "SJ3|BRG2      |G1    |2.00|5000.00|5000.00|10000.00|10000.00",
+                  "SJ3|BRG2      |G2    |1.00|5000.00|5000.00|5000.00|5000.00",
+                  "RT1|BRG2      |G1    |1.00|5000.00|5000.00|5000.00|5000.00"}));
   EXPECT_EQ(Query("SELECT customer_id, payment_term, addres_id FROM master_customer_id ORDER BY customer_id"),
             (Rows{"C.1;--|30-0|OFFICE", "C002|30-45|OFFICE"}));
 }
@@ -214,6 +214,10 @@ TEST_F(MySqlServerTest, QuotesBackslashesAndCommentMarksAreStoredAsSentAndRunNot
                   "WHERE doctype = 'INVOICE' ORDER BY tanggal LIMIT 1"),
             (Rows{"SJ.1;--|SO/1|C.1;--|S'1 |JK'T1 |x.); DROP TABLE y;--"}));
   EXPECT_EQ(Query("SELECT notes FROM sales_detail ORDER BY id LIMIT 1"), (Rows{"a/b.c"}));
+  // The lines carry their document's number as the header does, so every line finds its header.
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM sales_detail d WHERE NOT EXISTS (SELECT 1 FROM sales_header h "
+                  "WHERE h.invoice = d.invoice AND h.doctype = d.doctype)"),
+            (Rows{"0"}));
   EXPECT_EQ(Query("SELECT kode, nama, satuan FROM master_barang_jadi ORDER BY kode"),
             (Rows{"B'\\;--    |PENA .BIRU.; --|PC'S  ", "BRG2      |BUKU/TULIS|      "}));
   EXPECT_EQ(Query("SELECT company_id, branch_id, short_name, npwp_id FROM master_customer_id ORDER BY customer_id "
@@ -274,7 +278,7 @@ TEST_F(MySqlServerTest, AServerStoppedHalfWayLeavesWholeDocumentsOnly) {
   running_ = server_->Start(&why);
   ASSERT_TRUE(running_) << why;
   EXPECT_EQ(Query("SELECT invoice FROM mapping_clipper.sales_header"), (Rows{"SJ.1;--"}));
-  EXPECT_EQ(Query("SELECT DISTINCT invoice FROM mapping_clipper.sales_detail"), (Rows{"SJ'1;--             "}));
+  EXPECT_EQ(Query("SELECT DISTINCT invoice FROM mapping_clipper.sales_detail"), (Rows{"SJ.1;--"}));
 }
 
 TEST_F(MySqlServerTest, TheScreenShowsTheCountsAndTheWholeFirstRefusal) {

@@ -136,11 +136,13 @@ TEST_F(PlanTest, TheD1BaseOnTheThirdBuildsTheMonthsTableWithSalesTargetsStockAnd
                                            "TG_KIRIM"};
   const auto rows = Rows("D1B21820261205", fields);
   ASSERT_EQ(rows.size(), 2u);  // A3 is not marked for D1
-  // A1: last year 10 + 5 cartons; this year 30 + 20 - 2; the last closed month 20 - 2; 48 / 11 months
-  // is 4 a month, and twice that is below the 60 cartons in stock: no reference order.
+  // A1: targets of 20 cartons in the ship month and 10 in the month before, of the year before (the
+  // cumulative target counts every month up to the ship month's); last year 10 + 5 cartons; this year
+  // 30 + 20 - 2; the last closed month 20 - 2; 48 / 11 months is 4 a month, and twice that is below
+  // the 60 cartons in stock: no reference order.
   EXPECT_EQ(rows[0], (std::map<std::string, std::string>{
                          {"KODE", "A1"}, {"PATRON", "K123"}, {"ISI_BOK", "10"}, {"STOCK", "60"}, {"OMTHLKUM", "15"},
-                         {"TGBLNINI", "20"}, {"TGBLNKUM", "20"}, {"OMBLITHI", "18"}, {"OMTHIKUM", "48"},
+                         {"TGBLNINI", "20"}, {"TGBLNKUM", "30"}, {"OMBLITHI", "18"}, {"OMTHIKUM", "48"},
                          {"RT2OMBLN", "4"}, {"ACUANODR", "0"}, {"KDCB", "B218"}, {"TG_KIRIM", "20270115"}}));
   // A2: 100 cartons this year, 9 a month, none in stock: order 18.
   EXPECT_EQ(rows[1].at("OMTHIKUM"), "100");
@@ -152,7 +154,7 @@ TEST_F(PlanTest, TheD1BaseOnTheThirdBuildsTheMonthsTableWithSalesTargetsStockAnd
   EXPECT_NE(report.find("TARGET s/d BULAN   : JANUARI 2027"), std::string::npos);
   std::string row = "   1 " + xbase::PadR("A1", 10) + " " + xbase::PadR("K123", 10) + " " + xbase::PadR("PULPEN HITAM", 20) +
                     xbase::PadL("10", 6);
-  for (const char* figure : {"60", "15", "20", "20", "18", "48", "4", "0"}) row += xbase::PadL(figure, 10);
+  for (const char* figure : {"60", "15", "20", "30", "18", "48", "4", "0"}) row += xbase::PadL(figure, 10);
   EXPECT_NE(report.find(row + "\n"), std::string::npos) << report;
 }
 

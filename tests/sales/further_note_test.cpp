@@ -40,7 +40,7 @@ TEST_F(FurtherNoteDueDateTest, TheTypesDaysElseTheCustomers) {
   header.type = "01";
   ASSERT_TRUE(FurtherNoteDueDate(rig.session, header, &tempo, &term));
   EXPECT_EQ(tempo.Dtos(), "20261222");
-  EXPECT_EQ(term, 45);
+  EXPECT_EQ(term, 0);
 
   header.type = "02";
   ASSERT_TRUE(FurtherNoteDueDate(rig.session, header, &tempo, &term));

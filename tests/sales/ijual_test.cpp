@@ -12,6 +12,7 @@
 #include "site/demo_data.h"
 #include "support/damaged_tables.h"
 #include "support/scripted_session.h"
+#include "support/verified_folder.h"
 #include "xbase/text_functions.h"
 
 namespace sales {
@@ -158,6 +159,30 @@ TEST_F(IjualTest, HeaderDiscountOutsideZeroToHundredIsRefused) {
                                           console::key::kEnter},
             Line("02"), Line("S001"), {console::key::kEnter}, Line("150"), {' '}}));
   EXPECT_TRUE(Shown(rig.term, "Discount harus antara 0 sampai 100"));
+  EXPECT_EQ(site.Count("SLSODR1"), 0u);
+}
+
+// A price without VAT keeps two decimals on the note line (4,600 / 1.11 is 4,144.14): the receivable
+// and the balance are what the stored lines add up to, as every report and transfer computes them.
+TEST_F(IjualTest, TheReceivableOfAPriceWithoutVatIsWhatTheStoredLinesAddUpTo) {
+  site.Put("MASTBRJ", "MASTBRJ1", "SC0001", "HPP", xbase::Value::Num(4600));
+  Run(Keys({HeaderKeys("SO-V", "J0005", "01", "S001"), LineKeys({"SC0001", 0, 0, 362}), SaveKeys({"SJ-V"})}));
+  const std::string note = Pad("SJ-V", 20);
+  EXPECT_EQ(site.Fields("SRTJLN2", "SRTJLN21", note, "HARGA"), (std::vector<std::string>{"4144.14"}));
+  // 362 x 4,144.14 less the group's line discounts 5 % and 2 % and the order's 2 % and 1 %:
+  // 1,355,045.69 (the unrounded price gave 1,355,047.05).
+  EXPECT_EQ(site.Fields("SRTJLN2", "SRTJLN21", note, "DISCOUNT"), (std::vector<std::string>{"5.00"}));
+  EXPECT_EQ(site.Fields("SRTJLN2", "SRTJLN21", note, "DISCOUNT2"), (std::vector<std::string>{"2.00"}));
+  EXPECT_EQ(site.Field("PIUTDBT", "PIUTDBT1", note, "DEBET"), "      1355045.69");
+  EXPECT_DOUBLE_EQ(site.BalanceMoved("J0005"), 1355045.69);
+  support::ExpectVerified(site.data());
+}
+
+// A delivery-note date outside the posting window is refused naming the dates allowed: ten days each
+// way around the last start date, 08-12-2026.
+TEST_F(IjualTest, ANoteDateOutsideThePostingWindowNamesTheDatesAllowed) {
+  Run(Keys({Line("SO-T"), Line("J0003"), {console::key::kEnter}, Line("05012027"), {' '}}));
+  EXPECT_TRUE(Shown(rig.term, "Tanggal 05-01-2027 di luar periode posting (28-11-2026 s/d 18-12-2026)"));
   EXPECT_EQ(site.Count("SLSODR1"), 0u);
 }
 

@@ -9,6 +9,7 @@
 #include "site/demo_data.h"
 #include "support/data_folder.h"
 #include "support/scripted_session.h"
+#include "support/verified_folder.h"
 #include "xbase/text_functions.h"
 
 namespace sales {
@@ -66,6 +67,18 @@ TEST_F(JjualTest, FurtherNotesDeliverTheRestOfAnOrder) {
   EXPECT_EQ(site.Number("STOKBRG", "STOKBRG2", "GDG01 SC0003", "JUMLAH"), 1000);
   EXPECT_EQ(site.Count("SRTJLN1"), 2u);
   site.ExpectSoundIndexes();
+}
+
+// A sale type with days of its own makes the due date the note date plus those days, with no term on
+// top (the customer's 30 days were added to it before).
+TEST_F(JjualTest, ASaleTypesDaysMakeTheDueDateWithNoTermOnTop) {
+  site.Put("TIPE", "TIPE", "01", "TEMPO", N(14));
+  RunEntry(JJUAL, Keys({NoteHeaderKeys("SJ-0101", "SO-0101"), kSave}));
+  const std::string note = Pad("SJ-0101", 20);
+  EXPECT_EQ(site.Field("SRTJLN1", "SRTJLN11", note, "TEMPO"), "22-12-2026");
+  EXPECT_EQ(site.Number("SRTJLN1", "SRTJLN11", note, "TERM"), 0);
+  EXPECT_EQ(site.Field("PIUTDBT", "PIUTDBT1", note, "TEMPO"), "22-12-2026");
+  support::ExpectVerified(site.data());
 }
 
 TEST_F(JjualTest, TheSameGoodsOnTwoLinesAndMoreThanEighteenLines) {

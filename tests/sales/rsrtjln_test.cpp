@@ -14,6 +14,7 @@
 #include "support/damaged_tables.h"
 #include "support/data_folder.h"
 #include "support/scripted_session.h"
+#include "support/verified_folder.h"
 #include "xbase/text_functions.h"
 
 namespace sales {
@@ -24,6 +25,7 @@ using console::key::kDown;
 using console::key::kEnter;
 using console::key::kEsc;
 using console::key::kF10;
+using console::key::kRight;
 using support::Keys;
 using support::Line;
 using support::N;
@@ -83,6 +85,22 @@ TEST_F(RsrtjlnTest, RevisionsLowerRaiseMoveAndEmptyANote) {
   EXPECT_EQ(site.BalanceMoved("J0002"), 0);
   EXPECT_EQ(rig.term.keys_left(), 0u);
   site.ExpectSoundIndexes();
+}
+
+// A line added in a revision at a price without VAT keeps two decimals (4,600 / 1.11 is 4,144.14): the
+// receivable and the balance are what the stored lines add up to.
+TEST_F(RsrtjlnTest, AnAddedLineWithoutVatCountsAtItsStoredPrice) {
+  site.Put("MASTBRJ", "MASTBRJ1", "SC0001", "HPP", N(4600));
+  RunEntry(RSRTJLN, Keys({Line("SJ-0101"), Line("J0005"), std::vector<int>(14, kEnter), {kDown, kDown, kDown, kRight},
+                          Line("SC0001"), std::vector<int>(3, kRight), Line("362"), kSave}));
+  EXPECT_EQ(site.Fields("SRTJLN2", "SRTJLN21", kNote, "HARGA"),
+            (std::vector<std::string>{"6500.00", "2500.00", "2000.00", "4144.14"}));
+  // (4,450,000 + 362 x 4,144.14) less J0005's order discounts 2 % and 1 %: 5,772,863.36 (the unrounded
+  // price gave 5,772,864.81).
+  EXPECT_EQ(site.Field("PIUTDBT", "PIUTDBT1", kNote, "DEBET"), "      5772863.36");
+  EXPECT_DOUBLE_EQ(site.BalanceMoved("J0005"), 5772863.36);
+  EXPECT_EQ(site.BalanceMoved("J0001"), 0);
+  support::ExpectVerified(site.data());
 }
 
 // Two clerks revise SJ-0101 at once: the one saving after the other's save is refused with nothing
