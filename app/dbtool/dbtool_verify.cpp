@@ -1,5 +1,5 @@
 // dbtool verify: what a data folder derives and stores against what it derives it from, and with
-// --repair set right while no one uses the folder.
+// --repair set right while no one uses the folder; and the rows that name a code no master table holds.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,18 +28,28 @@ int Verify(const std::vector<std::string>& args) {
     }
   }
   std::vector<std::string> differences;
-  const xbase::Status s = site::VerifyFolder(folder, &differences);
+  xbase::Status s = site::VerifyFolder(folder, &differences);
   PrintAll(differences, "");
+  std::vector<std::string> unregistered;
+  if (s.ok()) s = site::FindUnregisteredCodes(folder, &unregistered);
+  PrintAll(unregistered, "");
   if (!s.ok()) {
     std::fprintf(stderr, "dbtool: %s\n", s.ToString().c_str());
     return 1;
   }
-  if (differences.empty()) {
+  if (differences.empty() && unregistered.empty()) {
     std::printf("%s: every derived value and index is sound\n", folder.c_str());
     return 0;
   }
-  std::printf("%zu differences; they are set right while no one uses the folder: dbtool verify %s --repair\n",
-              differences.size(), folder.c_str());
+  if (!differences.empty()) {
+    std::printf("%zu differences; they are set right while no one uses the folder: dbtool verify %s --repair\n",
+                differences.size(), folder.c_str());
+  }
+  if (!unregistered.empty()) {
+    std::printf("%zu rows name a code no master table holds; --repair leaves them: register the code again or "
+                "correct the row\n",
+                unregistered.size());
+  }
   return 1;
 }
 

@@ -21,6 +21,12 @@ xbase::Status VerifyFolder(const std::string& folder, std::vector<std::string>* 
 // else may be in the folder (InUse otherwise, and nothing is changed).
 xbase::Status RepairFolder(const std::string& folder, std::vector<std::string>* repaired);
 
+// Every live row of `folder` that names a code no master table holds, one line each: stock rows whose
+// warehouse is in no MASTGDG row, and sales orders, delivery notes, receivables and sales returns whose
+// customer is in no MASTCUS row or whose salesman is in no MASTSLS row. Nothing derives these codes, so
+// no repair sets them: the code is registered again or the row corrected. The tables are only read.
+xbase::Status FindUnregisteredCodes(const std::string& folder, std::vector<std::string>* rows);
+
 }  // namespace site
 
 #endif  // PALUNDA_SITE_FOLDER_VERIFY_H_

@@ -103,6 +103,21 @@ TEST_F(SetupScreensTest, DelDeletesARowAndRecallsADeletedOne) {
   EXPECT_TRUE(rig.session.tables().deleted_hidden());
 }
 
+// Every screen looks its setting or counter up by the key: a key typed over in the list would leave the
+// setting unread. `?` and Enter on the key change nothing; the value beside it is still corrected.
+TEST_F(SetupScreensTest, TheKeysInTheListAreNotTypedOver) {
+  AddRows(SetupArea(), {{{"SETUP", T("CABANGJ")}, {"KET", T("JAKARTA")}}});
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  rig.term.AddKeys(Join({Typed("?"), {kEnter, kEnter, console::key::kRight, kEnter, kCtrlY}, Typed("JAKARTA PUSAT"),
+                         {kEnter, kEsc}}));
+  ASSERT_TRUE(TSETUP(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  xbase::WorkArea& setup = SetupArea();
+  ASSERT_EQ(setup.table().record_count(), 1u);
+  EXPECT_EQ(StoredText(setup, 1, "SETUP"), "CABANGJ");
+  EXPECT_EQ(StoredText(setup, 1, "KET"), "JAKARTA PUSAT");
+}
+
 TEST_F(SetupScreensTest, FuelTableAddsAPrice) {
   rig.term.AddKeys(Join({{kF2}, Typed("solar"), {kEnter}, Typed("6800"), {kEnter, 'Y'}, {kCtrlY, kEnter, kEnter, kEsc}}));
   ASSERT_TRUE(TBBM(rig.session, {}).ok());

@@ -1,6 +1,6 @@
 // The table editors of the goods groups, warehouses, salesmen, area managers and stock adjustments:
 // adding over an existing key, deleted rows kept visible and recalled, the search box, the add box that
-// fills from the key's row.
+// fills from the key's row, and codes that are never typed over in the list.
 #include <gtest/gtest.h>
 
 #include "console/keys.h"
@@ -100,6 +100,29 @@ TEST_F(MasterEditorsTest, AreaManagerCodeFillsTheBoxFromItsRow) {
   EXPECT_EQ(support::StoredText(managers, 1, "NAMA"), "HENDRA");
   EXPECT_EQ(support::StoredText(managers, 1, "CABANG"), "JKT");
   EXPECT_EQ(support::StoredText(managers, 1, "SALES"), "S002");
+}
+
+// A code typed over in the list would part the row from what is kept under it (stock rows, goods,
+// documents): `?` and Enter on the code change nothing, the column beside it is still corrected.
+TEST_F(MasterEditorsTest, TheCodesInTheListsAreNotTypedOver) {
+  Seed("MASTGDG", {{{"GUDANG", T("GDG01")}, {"KDCB", T("JKT")}, {"NAMA", T("UTAMA")}}});
+  Seed("MASTGOL", {{{"KODE", T("ENVELOPE")}, {"NAMA", T("AMPLOP")}}});
+  Seed("MASTSLS", {{{"SALES", T("S001")}, {"NAMA", T("ANDI")}}});
+  Seed("DATABM", {{{"KODE", T("BM01")}, {"NAMA", T("HENDRA")}}});
+  const std::vector<int> keys = Keys({Line("?"), {kEnter, console::key::kRight}, Line("SBY"), {kEsc}});
+  for (const auto screen : {TGDG, TGOL, STK1D, DTBM}) {
+    AddKeys(keys);
+    ASSERT_TRUE(screen(rig.session, {}).ok());
+    EXPECT_EQ(rig.term.keys_left(), 0u);
+  }
+  EXPECT_EQ(Column("MASTGDG", "GUDANG"), std::vector<std::string>{"GDG01"});
+  EXPECT_EQ(Column("MASTGDG", "KDCB"), std::vector<std::string>{"SBY"});
+  EXPECT_EQ(Column("MASTGOL", "KODE"), std::vector<std::string>{"ENVELOPE"});
+  EXPECT_EQ(Column("MASTGOL", "NAMA"), std::vector<std::string>{"SBYLOP"});
+  EXPECT_EQ(Column("MASTSLS", "SALES"), std::vector<std::string>{"S001"});
+  EXPECT_EQ(Column("MASTSLS", "NAMA"), std::vector<std::string>{"SBYI"});
+  EXPECT_EQ(Column("DATABM", "KODE"), std::vector<std::string>{"BM01"});
+  EXPECT_EQ(Column("DATABM", "NAMA"), std::vector<std::string>{"SBYDRA"});
 }
 
 TEST_F(MasterEditorsTest, AdjustmentsListByGoodsAndWarehouseWithoutAdding) {

@@ -30,6 +30,7 @@ MemoTest::MemoTest() {
   AddRows(Open(rig.session, "MASTBRJ"), {{{"KODE", T("BRG01")}, {"NAMA", T("BUKU TULIS")}, {"DOS", N(24)}, {"PAK", N(6)}},
                                          {{"KODE", T("BRG02")}, {"NAMA", T("PENSIL 2B")}, {"DOS", N(10)}}});
   AddRows(Open(rig.session, "KARYAWAN"), {{{"NIK", T("DRV01")}, {"NAMA", T("JOKO SUSILO")}}});
+  AddRows(Open(rig.session, "MASTGDG"), {{{"GUDANG", T("GDG01")}, {"KDCB", T("B2")}}});
   AddNote("SJ0001", Day(1), "B2230001", Day(3), {{"BRG01", 2, 48, 1000}, {"BRG02", 3, 30, 500}}, 63000);
   AddNote("SJ0002", Day(2), "B2990005", Day(4), {{"BRG01", 4, 96, 1000}}, 96000);
   AddNote("SJ0003", Day(3), "B2990003", Day(5), {});

@@ -55,7 +55,7 @@ class MemoTest : public ::testing::Test {
 
   support::TempDataFolder folder{{"MASTBRJ", "SRTJLN1", "SRTJLN2", "MASTCUS", "RELASI_EXT", "MEMADM1", "MEMADM2",
                                   "MEMDRV1", "MEMDRV2", "MEMGDG1", "MEMGDG2", "MEMPJK1", "MEMPJK2", "SETUP",
-                                  "KARYAWAN", "PIUTDBT", "TAGIH1", "TAGIH2", "PIUTKR1", "PIUTKR2"}};
+                                  "KARYAWAN", "PIUTDBT", "TAGIH1", "TAGIH2", "PIUTKR1", "PIUTKR2", "MASTGDG"}};
   support::SessionRig rig;
 };
 

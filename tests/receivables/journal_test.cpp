@@ -136,6 +136,7 @@ TEST_F(JournalTest, ACounterThatCannotBeReadProposesNoNumber) {
 }
 
 TEST_F(JournalTest, EscAtTheInvoicesLockWritesNoJournalLine) {
+  AddCustomer(rig.session, "J0001", "TOKO SATU");
   ASSERT_TRUE(rig.session.tables().CloseAll().ok());
   support::SettleSmallFolder(folder.path());
   tables = OpenReceiptTables(rig.session);

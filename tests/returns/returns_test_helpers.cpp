@@ -57,6 +57,8 @@ ReturnsTest::ReturnsTest() {
   AddRows(Open(rig.session, "MASTBRJ"),
           {{{"KODE", T("BRG01")}, {"NAMA", T("SABUN CAIR 500ML")}, {"DOS", N(12)}, {"PAK", N(6)}, {"JUMLAH", N(50)}}});
   AddRows(Open(rig.session, "STOKBRG"), {{{"KODE", T("BRG01")}, {"GUDANG", T("GDG01")}, {"JUMLAH", N(50)}}});
+  AddRows(Open(rig.session, "MASTGDG"), {{{"GUDANG", T("GDG01")}, {"KDCB", T(kBranch)}, {"NAMA", T("UTAMA")}}});
+  AddRows(Open(rig.session, "MASTSLS"), {{{"SALES", T("S001")}, {"NAMA", T("ANDI")}}});
   AddRows(Open(rig.session, "MASTCUS"), {{{"RELASI", T("C0001")}, {"NAMA", T("TOKO MAJU")}, {"KOTA", T("BOGOR")},
                                           {"TEMPO", N(30)}, {"TEMPO2", N(0)}, {"TEMPO3", N(15)}, {"TEMPO4", N(0)}}});
   for (const char* code : {"BL", "BS", "R1", "R2", "RA"}) {

@@ -1,5 +1,5 @@
 // A branch data folder for the return tests: one good (BRG01, 12 pieces a carton, 6 a pack) with 50
-// pieces in GDG01, the settlement codes, and small ways to add delivery notes and read rows back.
+// pieces in GDG01 (registered, with salesman S001), the settlement codes, and small ways to add delivery notes and read rows back.
 #ifndef PALUNDA_TESTS_RETURNS_RETURNS_TEST_HELPERS_H_
 #define PALUNDA_TESTS_RETURNS_RETURNS_TEST_HELPERS_H_
 

@@ -186,6 +186,8 @@ TEST_F(CjualTest, PrintingMarksTheNotePrintedAndItsReceivableApproved) {
 // receivable approved; printed again once it is free, it is both.
 TEST_F(CjualTest, ThePrintedMarkAndTheApprovalAreWrittenTogether) {
   support::SettleSmallFolder(data.path());
+  support::AddRows(support::Open(rig.session, "MASTSLS"), {{{"SALES", T("S01")}, {"NAMA", T("ANDI")}}});
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
   {
     support::OtherWorkstation other(data.path());
     other.Hold("PIUTDBT", 1);

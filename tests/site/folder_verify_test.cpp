@@ -71,6 +71,8 @@ TEST_F(FolderVerifyTest, EachDifferenceIsNamedAndTheRepairSetsItRight) {
     // The goods of a warehouse row no movement feeds, and a row the index files never heard of.
     ASSERT_TRUE(schema::UseWithIndexes(session, "STOKBRG", "", xbase::OpenMode::kExclusive, &area).ok());
     support::AddRows(*area, {{{"KODE", T("TS0003")}, {"GUDANG", T("GDG03")}, {"JUMLAH", N(12)}}});
+    ASSERT_TRUE(schema::UseWithIndexes(session, "MASTGDG", "", xbase::OpenMode::kExclusive, &area).ok());
+    support::AddRows(*area, {{{"GUDANG", T("GDG03")}, {"KDCB", T("JKT001")}}});
     ASSERT_TRUE(session.Use("PIUTJBL", "", xbase::OpenMode::kExclusive, &area).ok());
     support::AddRows(*area, {{{"NOMOR", T("X")}}});
     ASSERT_TRUE(session.CloseAll().ok());

@@ -16,6 +16,12 @@ void ExpectVerified(const std::string& folder) {
   std::string named;
   for (const std::string& difference : differences) named += "\n  " + difference;
   EXPECT_TRUE(differences.empty()) << folder << " differs:" << named;
+  std::vector<std::string> unregistered;
+  const xbase::Status read = site::FindUnregisteredCodes(folder, &unregistered);
+  EXPECT_TRUE(read.ok()) << read.ToString();
+  std::string rows;
+  for (const std::string& row : unregistered) rows += "\n  " + row;
+  EXPECT_TRUE(unregistered.empty()) << folder << " names codes no master table holds:" << rows;
 }
 
 }  // namespace support
