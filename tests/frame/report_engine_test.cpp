@@ -26,6 +26,7 @@ using support::Keys;
 using support::Line;
 using support::SessionRig;
 using support::Shown;
+using support::ShownOnRow;
 
 const std::vector<int> kMonitor = {key::kEnter};
 const std::vector<int> kDotMatrix = {key::kRight, key::kEnter};
@@ -452,6 +453,39 @@ TEST_F(ReportEngineTest, ACopyFileThatCannotBeCreatedIsToldAndAnotherAnswerCopie
   EXPECT_FALSE(report.Print(layout));
   EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "File " + target.path() + "/ada/rekap tidak bisa dibuat"));
   EXPECT_FALSE(fs::exists(target.File("lain")));
+}
+
+// A report never lands on a table, memo or index file, whatever folder leads there; a file already
+// there is replaced only when the clerk says so, and the text beside it is gone either way.
+TEST_F(ReportEngineTest, CopyFileRefusesDataFilesAndAsksBeforeReplacingAFile) {
+  support::TempFolder data;
+  fs::create_directories(data.File("sub"));
+  support::WriteFile(data.File("MASTCUS.dbf"), "customers");
+  support::WriteFile(data.File("rekap.txt"), "lama\n");
+  const std::string back_up = data.path() + "/sub/..";
+  {
+    ReportWriter report(rig.session);
+    Write(report, 1);
+    rig.term.AddKeys(Keys({{'C'}, Line("MASTCUS.dbf"), Line(back_up), {key::kEnter},
+                           {'C'}, Line("mastcus.NTX"), Line(data.path()), {key::kEnter},
+                           {'C'}, Line("rekap.txt"), Line(back_up), {'Y'}, {'T'}, {key::kEsc}}));
+    EXPECT_FALSE(report.Print(layout));
+  }
+  EXPECT_TRUE(ShownOnRow(rig.term, 24, "Laporan tidak boleh dicopy ke file tabel, memo atau index: MASTCUS.dbf"));
+  EXPECT_TRUE(ShownOnRow(rig.term, 24, "Laporan tidak boleh dicopy ke file tabel, memo atau index: mastcus.NTX"));
+  EXPECT_TRUE(ShownOnRow(rig.term, 24, "File rekap.txt sudah ada, ditimpa (Y/T)"));
+  EXPECT_EQ(support::ReadFile(data.File("MASTCUS.dbf")), "customers");
+  EXPECT_FALSE(fs::exists(data.File("mastcus.NTX")));
+  EXPECT_EQ(support::ReadFile(data.File("rekap.txt")), "lama\n");
+  ReportWriter report(rig.session);
+  Write(report, 1);
+  rig.term.AddKeys(Keys({{'C'}, Line("rekap.txt"), Line(back_up), {'Y'}, {'y'}, {key::kEsc}}));
+  EXPECT_FALSE(report.Print(layout));
+  EXPECT_EQ(support::ReadFile(data.File("rekap.txt")), "page 1 line 1\npage 1 line 2\npage 1 line 3\n");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(data.path())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"MASTCUS.dbf", "rekap.txt", "sub"}));
 }
 
 TEST_F(ReportEngineTest, AMissingPageTableIsToldOnRow24) {
