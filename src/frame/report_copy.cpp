@@ -58,7 +58,7 @@ mode_t CopyMode(const fs::path& file) {
 // it in place of `file` once it is whole and on the disk: what was there stays untouched until then.
 // False when it did not: `failure` then says why, or is empty when a page could not be read (told
 // on row 24 already).
-bool WriteAside(Session& session, const std::string& base, int pages, const fs::path& file, std::string* failure) {
+bool WriteAside(Session& session, const WrittenReport& report, const fs::path& file, std::string* failure) {
   // A short name: the file's own may already be as long as a name can be.
   std::string aside = (file.parent_path() / ".palunda-copy-XXXXXX").string();
   const int fd = ::mkstemp(aside.data());
@@ -72,9 +72,10 @@ bool WriteAside(Session& session, const std::string& base, int pages, const fs::
     *failure = std::strerror(errno);
     ::close(fd);
   }
-  for (int page = 1; whole && page <= pages; ++page) {
+  ReportReader reader(session, report);
+  for (int page = 1; whole && page <= report.pages(); ++page) {
     ReportPage lines;
-    whole = ReadReportPage(session, base, page, &lines);
+    whole = reader.Read(page, &lines);
     for (size_t i = 0; whole && i < lines.size(); ++i) {
       const std::string text = xbase::Cp437ToUtf8(xbase::RTrim(lines[i].text)) + "\n";
       whole = std::fwrite(text.data(), 1, text.size(), out) == text.size();
@@ -99,14 +100,14 @@ bool WriteAside(Session& session, const std::string& base, int pages, const fs::
 
 }  // namespace
 
-bool COPYKE(Session& session, const std::string& base, int pages) {
+bool COPYKE(Session& session, const WrittenReport& report) {
   console::Console& con = session.console();
   console::ScreenKeeper keep(con);
   const std::string_view colour = con.Pick("W+/br,Gr+/b", "W+/n,n/w");
   console::ISHADOW(con, 8, 20, 14, 59, colour);
   const console::Attr attr = con.Colour(colour);
   console::TENGAH(con, 8, "COPY LAPORAN KE FILE", colour);
-  con.Say(10, 22, "Jumlah Halaman : " + std::to_string(pages), attr);
+  con.Say(10, 22, "Jumlah Halaman : " + std::to_string(report.pages()), attr);
   con.Say(11, 22, "Nama File      :", attr);
   con.Say(12, 22, "Nama Direktori :", attr);
   // A full Linux file name and a long folder, each scrolled within the box.
@@ -146,7 +147,7 @@ bool COPYKE(Session& session, const std::string& base, int pages) {
     if (!Answered(console::PESAN(con, "File " + file_name + " sudah ada, ditimpa (Y/T)", "gr+/r"))) return false;
   }
   std::string failure;
-  if (WriteAside(session, base, pages, file, &failure)) return true;
+  if (WriteAside(session, report, file, &failure)) return true;
   if (!failure.empty()) Message(session, "File " + file.string() + " tidak bisa dibuat: " + failure);
   return false;
 }

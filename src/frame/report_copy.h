@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frame/report_engine.h"
 #include "frame/session.h"
 
 namespace frame {
@@ -15,7 +16,7 @@ namespace frame {
 // ditimpa (Y/T)", and only once the new text is whole (written beside it, then renamed over it). False
 // when nothing was written: Esc, an empty or refused name, another answer, or a folder or file that
 // cannot be made (then after a message on row 24).
-bool COPYKE(Session& session, const std::string& base, int pages);
+bool COPYKE(Session& session, const WrittenReport& report);
 
 }  // namespace frame
 
