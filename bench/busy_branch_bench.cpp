@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "bench_support.h"
 #include "busy_branch.h"
@@ -29,7 +30,7 @@
 #include "console/keys.h"
 #include "frame/open_table.h"
 #include "frame/procedure_registry.h"
-#include "frame/report_pages.h"
+#include "frame/report_engine.h"
 #include "frame/session.h"
 #include "receivable-reports/card_reports.h"
 #include "receivable-reports/limits_form.h"
@@ -55,9 +56,12 @@ using Clock = std::chrono::steady_clock;
 
 // A workstation whose user leaves every output dialog with Esc: the page tables are written and erased.
 // It notes when a key was first asked for, which is when the output dialog stands on the screen.
+// It also notes when each screen was shown before that.
 class LeavingTerminal : public console::Terminal {
  public:
-  void Present(const console::CellGrid&, const console::Cursor&) override {}
+  void Present(const console::CellGrid&, const console::Cursor&) override {
+    if (!asked_) shown_.push_back(Clock::now());
+  }
   int ReadKey(int) override {
     if (!asked_) asked_ = Clock::now();
     return console::key::kEsc;
@@ -65,20 +69,30 @@ class LeavingTerminal : public console::Terminal {
   void Tone(int, int) override {}
   bool IsColour() const override { return true; }
 
-  void Forget() { asked_.reset(); }
+  void Forget() {
+    asked_.reset();
+    shown_.clear();
+  }
   std::optional<Clock::time_point> asked() const { return asked_; }
+  // The screens shown until the first key was asked for.
+  const std::vector<Clock::time_point>& shown() const { return shown_; }
 
  private:
   std::optional<Clock::time_point> asked_;
+  std::vector<Clock::time_point> shown_;
 };
 
 // Times a report until its output dialog shows (the clerk's wait) as the benchmark's time, and what
-// follows, erasing the page tables once the clerk leaves the dialog, as the counter "erase_ms".
+// follows, erasing the page tables once the clerk leaves the dialog, as the counter "erase_ms". The
+// longest the screen stood unchanged meanwhile (from the start, between two screens shown, or before
+// the dialog) is "still_ms", the longest of all iterations.
 class DialogTimer {
  public:
   DialogTimer(benchmark::State& state, LeavingTerminal& term) : state_(state), term_(term) {}
   ~DialogTimer() {
-    if (state_.iterations() > 0) state_.counters["erase_ms"] = erasing_ / static_cast<double>(state_.iterations());
+    if (state_.iterations() == 0) return;
+    state_.counters["erase_ms"] = erasing_ / static_cast<double>(state_.iterations());
+    state_.counters["still_ms"] = still_;
   }
 
   void Start() {
@@ -90,6 +104,11 @@ class DialogTimer {
     const Clock::time_point shown = term_.asked().value_or(end);
     state_.SetIterationTime(std::chrono::duration<double>(shown - start_).count());
     erasing_ += std::chrono::duration<double, std::milli>(end - shown).count();
+    Clock::time_point before = start_;
+    for (const Clock::time_point screen : term_.shown()) {
+      still_ = std::max(still_, std::chrono::duration<double, std::milli>(screen - before).count());
+      before = screen;
+    }
   }
 
  private:
@@ -97,6 +116,7 @@ class DialogTimer {
   LeavingTerminal& term_;
   Clock::time_point start_;
   double erasing_ = 0;
+  double still_ = 0;
 };
 
 // A line of /proc/self/status in megabytes ("VmHWM:", "RssAnon:").
@@ -209,15 +229,42 @@ void StockCardOfTheBusiestItem(benchmark::State& state) {
   DialogTimer timer(state, station.term);
   for (auto _ : state) {
     timer.Start();
-    frame::ReportPages pages;
+    frame::ReportWriter report(station.session);
+    if (!report.Start()) state.SkipWithError("no report table");
     bench::Must(
-        stock::StockCardPages(station.session, tables, {item, item, warehouse, FirstDay(station.facts), 55}, &pages));
-    frame::PrintPages(station.session, pages, layout);
+        stock::StockCardPages(station.session, tables, {item, item, warehouse, FirstDay(station.facts), 55}, &report));
+    report.Print(layout);
     timer.Stop();
   }
   state.counters["movements"] = station.facts.busiest_item_movements_there;
 }
 BENCHMARK(StockCardOfTheBusiestItem)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// "Kartu Stock" of every item in the busiest warehouse over the two years.
+void StockCardOfAWarehouse(benchmark::State& state) {
+  Workstation station(state);
+  std::vector<frame::TableUse> uses = {{"MASTBRJ"}, {"MASTGDG"}, {"STOKBRG"}};
+  for (const std::string_view name : stock::MovementTables()) uses.push_back({name});
+  const frame::OpenedTables tables = station.ready ? frame::OpenTables(station.session, uses) : frame::OpenedTables();
+  if (!station.ready || !station.Opened(tables)) return;
+  const std::string warehouse = station.facts.busiest_warehouse;
+  frame::ReportLayout layout;
+  layout.width = 129;
+  DialogTimer timer(state, station.term);
+  const double before = StatusMegabytes("RssAnon:");
+  for (auto _ : state) {
+    timer.Start();
+    frame::ReportWriter report(station.session);
+    if (!report.Start()) state.SkipWithError("no report table");
+    bench::Must(stock::StockCardPages(station.session, tables, {"", "", warehouse, FirstDay(station.facts), 55}, &report));
+    state.counters["pages"] = report.pages();
+    report.Print(layout);
+    timer.Stop();
+  }
+  // What the report kept of the program's memory once it ended.
+  state.counters["kept_MB"] = StatusMegabytes("RssAnon:") - before;
+}
+BENCHMARK(StockCardOfAWarehouse)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void CustomerCardOfTheBiggestCustomer(benchmark::State& state) {
   Workstation station(state);

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "frame/open_table.h"
+#include "frame/report_pages.h"
 #include "stock/movements.h"
 #include "stock/regeneration.h"
 #include "stock/stock_card.h"
@@ -30,10 +31,10 @@ void BM_StockCardOfAnItemWith10000Movements(benchmark::State& state) {
   if (!tables) std::abort();
   const std::string code = bench::StockFolder::Code(0);
   for (auto _ : state) {
-    frame::ReportPages pages;
+    frame::PageCollector pages;
     bench::Must(
         stock::StockCardPages(folder.session, tables, {code, code, "", xbase::Date::FromYmd(2026, 6, 1), 55}, &pages));
-    benchmark::DoNotOptimize(pages);
+    benchmark::DoNotOptimize(pages.pages);
   }
   state.SetItemsProcessed(state.iterations() * folder.movements());
 }

@@ -67,8 +67,9 @@ std::string DotMatrixPage(const ReportPage& lines, const ReportLayout& layout, i
   return bytes;
 }
 
-bool CETAKPRINTER(Session& session, const std::string& base, int pages, const ReportLayout& layout) {
+bool CETAKPRINTER(Session& session, const WrittenReport& report, const ReportLayout& layout) {
   console::Console& con = session.console();
+  const int pages = report.pages();
   console::ScreenKeeper keep(con);
   PrintChoice choice;
   if (!AskPrint(session, pages, &choice)) return false;
@@ -78,12 +79,13 @@ bool CETAKPRINTER(Session& session, const std::string& base, int pages, const Re
                                  con.Pick("Gr+/r", "/w"));
   if (key != console::key::kEnter || range.empty()) return false;
 
+  ReportReader reader(session, report);
   std::string job, place;
   const int copies = std::max(1, static_cast<int>(choice.copies));
   for (int copy = 1; copy <= copies; ++copy) {
     for (int page = range.first; page <= range.last; ++page) {
       ReportPage lines;
-      if (!ReadReportPage(session, base, page, &lines)) return false;
+      if (!reader.Read(page, &lines)) return false;
       job += DotMatrixPage(lines, layout, page, pages, con.clock().Now());
       if (!choice.stop) continue;
       if (!Send(session, layout.JobTitle(), &job, &place)) return false;

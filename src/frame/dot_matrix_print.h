@@ -23,9 +23,9 @@ std::string DotMatrixPage(const ReportPage& lines, const ReportLayout& layout, i
                           const console::ClockReading& now);
 
 // CETAKPRINTER: the dot-matrix print form and the print. True only when the pages asked for
-// reached the printer; Esc, a range of 0, any answer but Enter to the question, a missing page
+// reached the printer; Esc, a range of 0, any answer but Enter to the question, a missing report
 // table or a sink that refuses give false (after a message where there is something to say).
-bool CETAKPRINTER(Session& session, const std::string& base, int pages, const ReportLayout& layout);
+bool CETAKPRINTER(Session& session, const WrittenReport& report, const ReportLayout& layout);
 
 // Sends the raw bytes of a form (already laid out with its own codes) as one dot-matrix job named
 // `title`. True when they reached the printer, after saying where; a refusal is shown on row 24.

@@ -80,11 +80,13 @@ platform::PageSetup ReportPageSetup(const Session& session, int width) {
   return setup;
 }
 
-bool ReportPrintPages(Session& session, const std::string& base, int first, int last, int pages, bool signature_box,
+bool ReportPrintPages(Session& session, const WrittenReport& report, int first, int last, bool signature_box,
                       std::vector<platform::PrintPage>* printed) {
+  const int pages = report.pages();
+  ReportReader reader(session, report);
   for (int page = first; page <= last; ++page) {
     ReportPage lines;
-    if (!ReadReportPage(session, base, page, &lines)) return false;
+    if (!reader.Read(page, &lines)) return false;
     platform::PrintPage sheet = {{"", 0}, {"", 0}};
     for (const ReportLine& line : lines) sheet.push_back({std::string(xbase::RTrim(line.text)), double(line.font)});
     if (page == pages && signature_box) {
@@ -96,14 +98,14 @@ bool ReportPrintPages(Session& session, const std::string& base, int first, int 
   return true;
 }
 
-bool PRINTWINDOWS(Session& session, const std::string& base, const ReportLayout& layout, int pages) {
+bool PRINTWINDOWS(Session& session, const WrittenReport& report, const ReportLayout& layout) {
   const std::string printer = ChoosePrinter(session);
-  return !printer.empty() && PRNTEST(session, printer, base, layout, pages);
+  return !printer.empty() && PRNTEST(session, printer, report, layout);
 }
 
-bool PRNTEST(Session& session, const std::string& printer, const std::string& base, const ReportLayout& layout,
-             int pages) {
+bool PRNTEST(Session& session, const std::string& printer, const WrittenReport& report, const ReportLayout& layout) {
   console::Console& con = session.console();
+  const int pages = report.pages();
   console::ScreenKeeper keep(con);
   DrawPrintForm(session, "      CETAK KE PRINTER LASER     ", {"     Halaman :", "        Copy :", "        Font :"});
   con.Say(13, kFieldColumn, kFontName, con.Colour(PrintFormColour(session)));
@@ -117,7 +119,7 @@ bool PRNTEST(Session& session, const std::string& printer, const std::string& ba
   if (console::PESAN(con, "Tekan ENTER untuk Cetak", con.Pick("Gr+/r", "/w")) != console::key::kEnter) return false;
   const PageRange range = ParsePageRange(choice.range, pages);
   std::vector<platform::PrintPage> printed;
-  if (range.empty() || !ReportPrintPages(session, base, range.first, range.last, pages, layout.signature_box, &printed)) {
+  if (range.empty() || !ReportPrintPages(session, report, range.first, range.last, layout.signature_box, &printed)) {
     return false;
   }
   return Deliver(session, printer, layout.JobTitle(), printed, ReportPageSetup(session, layout.width),

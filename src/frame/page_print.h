@@ -20,15 +20,14 @@ platform::PageSetup ReportPageSetup(const Session& session, int width);
 // The pages a page printer gets for pages `range` of the report: two empty lines, the report's
 // lines in their font sizes (12 points for 0), the signature box after the report's last page
 // when asked for, and a footer in 7 points.
-bool ReportPrintPages(Session& session, const std::string& base, int first, int last, int pages,
-                      bool signature_box, std::vector<platform::PrintPage>* printed);
+bool ReportPrintPages(Session& session, const WrittenReport& report, int first, int last, bool signature_box,
+                      std::vector<platform::PrintPage>* printed);
 
 // PRINTWINDOWS: lets the user choose a printer (the default preselected) and prints the report
 // through PRNTEST; true only when its pages reached the printer.
-bool PRINTWINDOWS(Session& session, const std::string& base, const ReportLayout& layout, int pages);
+bool PRINTWINDOWS(Session& session, const WrittenReport& report, const ReportLayout& layout);
 // PRNTEST: the print form (page range, copies, the font) and the print on `printer`.
-bool PRNTEST(Session& session, const std::string& printer, const std::string& base, const ReportLayout& layout,
-             int pages);
+bool PRNTEST(Session& session, const std::string& printer, const WrittenReport& report, const ReportLayout& layout);
 // _DIRECTPRINT: prints `lines` (12 points) as one job on a chosen printer after "Yakin akan
 // mencetak FORM"; true when they reached it.
 bool DIRECTPRINT_(Session& session, const std::vector<std::string>& lines, bool landscape);

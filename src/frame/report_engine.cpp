@@ -14,36 +14,36 @@ enum Choice { kEsc = 0, kMonitor = 1, kDotMatrix = 2, kPagePrinter = 3, kCopyFil
 
 }  // namespace
 
-bool CETLAPOR(Session& session, const std::string& base, int pages, const ReportLayout& layout) {
+bool CETLAPOR(Session& session, const WrittenReport& report, const ReportLayout& layout) {
   console::Console& con = session.console();
   bool printed = false;
-  for (bool open = pages > 0; open;) {
+  for (bool open = report.pages() > 0; open;) {
     const int choice = console::Alert(con, "Laporan Mau Dicetak Ke",
                                       {"Monitor", "Printer Dot Matrix", "Print Windows", "Copy File"},
                                       con.Pick("W+/br,Gr+/b", "W+/n,n/w"));
     switch (choice) {
       case kMonitor:
-        LAPORANTENAN(session, base, pages, layout);
+        LAPORANTENAN(session, report, layout);
         break;
       case kDotMatrix:
         if (layout.no_printer) break;
-        printed = CETAKPRINTER(session, base, pages, layout);
+        printed = CETAKPRINTER(session, report, layout);
         open = false;
         break;
       case kPagePrinter:
         if (layout.no_printer) break;
-        printed = PRINTWINDOWS(session, base, layout, pages);
+        printed = PRINTWINDOWS(session, report, layout);
         open = false;
         break;
       case kCopyFile:
-        COPYKE(session, base, pages);
+        COPYKE(session, report);
         break;
       default:
         open = false;
         break;
     }
   }
-  EraseReportTables(base);
+  EraseReportTables(report.base);
   con.ShowCursor(true);
   return printed;
 }

@@ -1,29 +1,33 @@
-// The report engine: every text report and printed form is written page by page into page tables
-// (one DBF table a page, one record a printed line: LAP the text, DETEK its control letters, DTFONT
-// the font size of page printing), then handed to the output dialog "Laporan Mau Dicetak Ke", which
-// shows it on the screen, prints it on the dot-matrix or the page printer, or copies it into a text
-// file, and afterwards erases the page tables. The dialog tells its caller whether the report
-// reached a printer, and only then may the caller mark documents printed.
+// The report engine: every text report and printed form is written page after page into its report
+// table (one DBF table a report, one record a printed line in order: LAP the text, DETEK its control
+// letters, DTFONT the font size of page printing), then handed to the output dialog "Laporan Mau
+// Dicetak Ke", which shows it on the screen, prints it on the dot-matrix or the page printer, or
+// copies it into a text file, and afterwards erases the table. The dialog tells its caller whether
+// the report reached a printer, and only then may the caller mark documents printed.
 //
 // A report in a few lines:
 //
 //   ReportWriter report(session);
 //   if (!report.Start()) return;                  // a free base name, or a message on row 24
 //   for (each page) {
-//     if (!report.NewPage()) return;              // page tables X011, X012, ...
+//     if (!report.NewPage()) return;              // "Halaman : n" on row 24
 //     report.Line(heading, "CB");                 // condensed and bold on the dot matrix
 //     report.Line(body, "Cg");                    // condensed; green in the viewer
 //   }
 //   ReportLayout layout;
 //   layout.width = 136;                           // wider than 130: landscape on the page printer
 //   layout.title = "REKAP JUAL";
-//   const bool printed = report.Print(layout);    // the dialog; the page tables are erased
+//   const bool printed = report.Print(layout);    // the dialog; the table is erased
 //
-// Page ends are the writer's choice: session.margins gives this workstation's lines per landscape
-// and portrait page. Work tables of a report come from WorkTable, which erases them at the end.
+// Lines go to the table as they are written, so a report of thousands of pages holds none of them
+// in memory; while it is written the screen shows its page counter a few times a second. Page ends
+// are the writer's choice: session.margins gives this workstation's lines per landscape and portrait
+// page. Work tables of a report come from WorkTable, which erases them at the end.
 #ifndef PALUNDA_FRAME_REPORT_ENGINE_H_
 #define PALUNDA_FRAME_REPORT_ENGINE_H_
 
+#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +67,16 @@ struct ReportLayout {
   const std::string& JobTitle() const { return job.empty() ? title : job; }
 };
 
+// A written report: its base name and where its pages end in its table.
+struct WrittenReport {
+  std::string base;                // CIPTAFILE's name
+  std::vector<uint32_t> page_ends;  // the table's last record of each page; a page starts after the one before
+
+  int pages() const { return static_cast<int>(page_ends.size()); }
+  // The table holding every page: the base name followed by "1".
+  std::string table() const { return base + "1"; }
+};
+
 // The folder of report and work tables: SETUP "TMPFILELAP" through the drive map, else the
 // workstation's local folder; made when missing. Empty after a message on row 24 when it cannot be.
 std::string ReportFolder(Session& session);
@@ -73,59 +87,88 @@ std::string CIPTAFILE(Session& session);
 // CREATETEMPLETE: takes the next free work table name (folder + "/Z" + two digits + "1", without
 // extension), claimed the same way; empty after a message on row 24.
 std::string CREATETEMPLETE(Session& session);
-// The page table of page `page` of a report: the base name followed by the page number.
-std::string PageTableName(std::string_view base, int page);
-// BUATLAPORAN: shows "Halaman : " + page on row 24, creates the page table `table` and opens it
+// BUATLAPORAN: shows "Halaman : 1" on row 24, creates the report table `table` and opens it
 // exclusively under `alias`; null after a message when it cannot.
-xbase::WorkArea* BUATLAPORAN(Session& session, const std::string& table, int page, std::string_view alias);
-// Appends one line to an open page table.
-xbase::Status AddReportLine(xbase::WorkArea& page, const ReportLine& line);
-// Opens page `page` of the report `base` (exclusive, retried while held) and reads its lines;
-// false after a message on row 24 when it is missing or cannot be read.
-bool ReadReportPage(Session& session, std::string_view base, int page, ReportPage* lines);
-// CETLAPOR: the output dialog over the `pages` pages of the report `base`; erases its page tables
-// whatever the user chose. True only when this call delivered the report to a printer (Esc, a
-// refused job or a sink that cannot be written give false).
-bool CETLAPOR(Session& session, const std::string& base, int pages, const ReportLayout& layout);
+xbase::WorkArea* BUATLAPORAN(Session& session, const std::string& table, std::string_view alias);
+// Appends one line to an open report table.
+xbase::Status AddReportLine(xbase::WorkArea& table, const ReportLine& line);
+// CETLAPOR: the output dialog over the pages of `report`; erases its table whatever the user chose.
+// True only when this call delivered the report to a printer (Esc, a refused job or a sink that
+// cannot be written give false).
+bool CETLAPOR(Session& session, const WrittenReport& report, const ReportLayout& layout);
 // Erases every table of the report folder whose name is `base` followed by anything and ".dbf".
 void EraseReportTables(std::string_view base);
 
+// Reads the pages of a written report: its table is opened (exclusive, retried while held) at the
+// first read and closed when the reader goes.
+class ReportReader {
+ public:
+  ReportReader(Session& session, const WrittenReport& report) : session_(session), report_(report) {}
+  ~ReportReader();
+  ReportReader(const ReportReader&) = delete;
+  ReportReader& operator=(const ReportReader&) = delete;
+
+  // The lines of page `page` (1 to the number of pages); false after a message on row 24 when the
+  // table is missing or cannot be read.
+  bool Read(int page, ReportPage* lines);
+
+ private:
+  Session& session_;
+  const WrittenReport& report_;
+  xbase::WorkArea* table_ = nullptr;
+};
+
+// Where the pages of a report go as they are made: the report engine's table (ReportWriter), or
+// memory (PageCollector).
+class PageSink {
+ public:
+  virtual ~PageSink() = default;
+  // Begins the next page; false after a message.
+  virtual bool NewPage() = 0;
+  // Adds a line to the current page; false after a message (the report then prints nothing).
+  virtual bool Line(std::string_view text, std::string_view controls = {}, int font = 0) = 0;
+};
+
 // A report being written: its base name, its pages and the page being filled.
-class ReportWriter {
+class ReportWriter : public PageSink {
  public:
   explicit ReportWriter(Session& session, std::string alias = "lapor");
-  // Closes a page left open and erases the page tables when Print did not run.
-  ~ReportWriter();
+  // Closes the table left open and erases it when Print did not run.
+  ~ReportWriter() override;
   ReportWriter(const ReportWriter&) = delete;
   ReportWriter& operator=(const ReportWriter&) = delete;
 
   // Takes a free base name (CIPTAFILE); false after a message.
   bool Start();
-  // Closes the page being written and begins the next (BUATLAPORAN); false after a message.
-  bool NewPage();
-  // Adds a line to the current page; false after a message (the report then prints nothing).
-  bool Line(std::string_view text, std::string_view controls = {}, int font = 0);
+  // Ends the page being written and begins the next, the first in a new report table (BUATLAPORAN);
+  // false after a message.
+  bool NewPage() override;
+  bool Line(std::string_view text, std::string_view controls = {}, int font = 0) override;
   // Closes the last page and runs the output dialog: true when the report reached a printer. Row 24
   // then shows again what it showed before the page counter.
   bool Print(const ReportLayout& layout);
 
-  const std::string& base() const { return base_; }
-  int pages() const { return pages_; }
+  const std::string& base() const { return report_.base; }
+  int pages() const { return report_.pages(); }
   // Lines written on the current page.
   int lines_on_page() const { return lines_on_page_; }
 
  private:
-  bool ClosePage();
+  bool CloseTable();
   bool Fail(const xbase::Status& status);
+  // Shows the screen (the page counter) when it has stood still for a while.
+  void ShowProgress();
 
   Session& session_;
   std::string alias_;
-  std::string base_;
-  int pages_ = 0;
+  WrittenReport report_;
+  uint32_t lines_ = 0;
   int lines_on_page_ = 0;
-  xbase::WorkArea* page_ = nullptr;
+  xbase::WorkArea* table_ = nullptr;
   bool failed_ = false;
   bool handed_over_ = false;
+  // When the screen was last shown while the report was written.
+  std::optional<std::chrono::steady_clock::time_point> shown_;
   // The cells of row 24 that BUATLAPORAN's page counter covers, as they were before the first page.
   std::optional<console::Region> under_counter_;
 };

@@ -1,10 +1,12 @@
-// Page tables and work tables of reports: their names, creation, lines and erasure.
+// Report tables and work tables of reports: their names, creation, lines, reading and erasure.
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <chrono>
 #include <system_error>
 
 #include "console/message.h"
@@ -22,8 +24,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFreeNames = 99;
-// Where BUATLAPORAN shows the page counter on row 24, to its end.
+// Where the page counter shows on row 24, to its end.
 constexpr int kCounterCol = 65;
+// How long the screen of a report being written may stand still before its page counter is shown.
+constexpr std::chrono::milliseconds kProgressStep(100);
+// The alias the output dialog reads a report table under.
+constexpr std::string_view kReadAlias = "LAPBACA";
 
 void Message(Session& session, std::string_view text) {
   console::PESAN(session.console(), text, session.console().Pick("Gr+/r", "/w"));
@@ -56,7 +62,13 @@ std::string ClaimName(Session& session, std::string_view letter, std::string_vie
   return "";
 }
 
-std::vector<xbase::DbfField> PageFields() {
+void ShowPageCounter(Session& session, int page) {
+  console::Console& con = session.console();
+  con.Say(console::kMessageRow, kCounterCol, xbase::PadL("Halaman : " + std::to_string(page), 15),
+          con.Colour(con.Pick("Gr+/r", "/w")));
+}
+
+std::vector<xbase::DbfField> ReportFields() {
   return {{"LAP", 'C', kReportLineWidth, 0, 0}, {"DETEK", 'C', kControlWidth, 0, 0}, {"DTFONT", 'N', 3, 0, 0}};
 }
 
@@ -95,15 +107,11 @@ std::string CREATETEMPLETE(Session& session) {
   return name.empty() ? name : name + "1";
 }
 
-std::string PageTableName(std::string_view base, int page) { return std::string(base) + std::to_string(page); }
-
-xbase::WorkArea* BUATLAPORAN(Session& session, const std::string& table, int page, std::string_view alias) {
-  console::Console& con = session.console();
-  con.Say(console::kMessageRow, kCounterCol, xbase::PadL("Halaman : " + std::to_string(page), 15),
-          con.Colour(con.Pick("Gr+/r", "/w")));
-  // Kept open from its creation: the page is written without opening the file a second time.
+xbase::WorkArea* BUATLAPORAN(Session& session, const std::string& table, std::string_view alias) {
+  ShowPageCounter(session, 1);
+  // Kept open from its creation: the report is written without opening the file a second time.
   xbase::WorkArea* area = nullptr;
-  const xbase::Status created = session.tables().CreateTable(table, PageFields(), alias, &area);
+  const xbase::Status created = session.tables().CreateTable(table, ReportFields(), alias, &area);
   if (!created.ok()) {
     Message(session, created.message());
     return nullptr;
@@ -111,29 +119,40 @@ xbase::WorkArea* BUATLAPORAN(Session& session, const std::string& table, int pag
   return area;
 }
 
-xbase::Status AddReportLine(xbase::WorkArea& page, const ReportLine& line) {
-  // Page tables are held exclusively: an append waits for no one.
-  xbase::Status status = page.Append();
-  if (status.ok()) status = page.Put("LAP", xbase::Value::Text(line.text));
-  if (status.ok()) status = page.Put("DETEK", xbase::Value::Text(line.controls));
-  if (status.ok()) status = page.Put("DTFONT", xbase::Value::Num(line.font));
+xbase::Status AddReportLine(xbase::WorkArea& table, const ReportLine& line) {
+  // Report tables are held exclusively: an append waits for no one.
+  xbase::Status status = table.Append();
+  if (status.ok()) status = table.Put("LAP", xbase::Value::Text(line.text));
+  if (status.ok()) status = table.Put("DETEK", xbase::Value::Text(line.controls));
+  if (status.ok()) status = table.Put("DTFONT", xbase::Value::Num(line.font));
   return status;
 }
 
-bool ReadReportPage(Session& session, std::string_view base, int page, ReportPage* lines) {
-  const std::string table = PageTableName(base, page);
-  constexpr std::string_view kAlias = "LAPBACA";
-  xbase::WorkArea* area = nullptr;
-  if (!console::BUKAFILE(session.console(), session.tables(), table, true, kOpenWait, kAlias, &area)) return false;
+ReportReader::~ReportReader() {
+  if (table_ != nullptr) session_.tables().Close(kReadAlias).IgnoreError();
+}
+
+bool ReportReader::Read(int page, ReportPage* lines) {
   lines->clear();
-  xbase::Status status = area->GoTop();
-  for (; status.ok() && !area->eof(); status = area->Skip()) {
-    lines->push_back({area->Text("LAP"), std::string(xbase::RTrim(area->Text("DETEK"))),
-                      static_cast<int>(area->Number("DTFONT"))});
+  if (page < 1 || page > report_.pages()) return false;
+  if (table_ == nullptr &&
+      !console::BUKAFILE(session_.console(), session_.tables(), report_.table(), true, kOpenWait, kReadAlias, &table_)) {
+    return false;
   }
-  const xbase::Status closed = session.tables().Close(kAlias);
-  if (status.ok()) status = closed;
-  if (!status.ok()) Message(session, status.message());
+  const uint32_t first = page == 1 ? 1 : report_.page_ends[static_cast<size_t>(page - 2)] + 1;
+  const uint32_t last = report_.page_ends[static_cast<size_t>(page - 1)];
+  xbase::Status status;
+  for (uint32_t recno = first; status.ok() && recno <= last; ++recno) {
+    status = table_->GoTo(recno);
+    if (status.ok() && table_->eof()) {
+      status = xbase::Status::Corruption(report_.table() + ".dbf", "record " + std::to_string(recno) + " is missing");
+    }
+    if (status.ok()) {
+      lines->push_back({table_->Text("LAP"), std::string(xbase::RTrim(table_->Text("DETEK"))),
+                        static_cast<int>(table_->Number("DTFONT"))});
+    }
+  }
+  if (!status.ok()) Message(session_, status.message());
   return status.ok();
 }
 
@@ -151,14 +170,14 @@ void EraseReportTables(std::string_view base) {
 ReportWriter::ReportWriter(Session& session, std::string alias) : session_(session), alias_(std::move(alias)) {}
 
 ReportWriter::~ReportWriter() {
-  if (page_ != nullptr) session_.tables().Close(alias_).IgnoreError();
-  if (!handed_over_ && !base_.empty()) EraseReportTables(base_);
+  if (table_ != nullptr) session_.tables().Close(alias_).IgnoreError();
+  if (!handed_over_ && !report_.base.empty()) EraseReportTables(report_.base);
   if (!handed_over_ && under_counter_) session_.console().Restore(*under_counter_);
 }
 
 bool ReportWriter::Start() {
-  base_ = CIPTAFILE(session_);
-  return !base_.empty();
+  report_.base = CIPTAFILE(session_);
+  return !report_.base.empty();
 }
 
 bool ReportWriter::Fail(const xbase::Status& status) {
@@ -167,43 +186,59 @@ bool ReportWriter::Fail(const xbase::Status& status) {
   return false;
 }
 
-bool ReportWriter::ClosePage() {
-  if (page_ == nullptr) return true;
-  page_ = nullptr;
+bool ReportWriter::CloseTable() {
+  if (table_ == nullptr) return true;
+  table_ = nullptr;
   const xbase::Status closed = session_.tables().Close(alias_);
   return closed.ok() || Fail(closed);
 }
 
+void ReportWriter::ShowProgress() {
+  const auto now = std::chrono::steady_clock::now();
+  if (shown_ && now - *shown_ < kProgressStep) return;
+  session_.console().Show();
+  shown_ = now;
+}
+
 bool ReportWriter::NewPage() {
-  if (failed_ || base_.empty() || !ClosePage()) return false;
+  if (failed_ || report_.base.empty()) return false;
   if (!under_counter_) {
     under_counter_ =
         session_.console().Save(console::kMessageRow, kCounterCol, console::kMessageRow, console::kCols - 1);
   }
-  page_ = BUATLAPORAN(session_, PageTableName(base_, pages_ + 1), pages_ + 1, alias_);
-  if (page_ == nullptr) {
-    failed_ = true;
-    return false;
+  if (table_ == nullptr) {
+    table_ = BUATLAPORAN(session_, report_.table(), alias_);
+    if (table_ == nullptr) {
+      failed_ = true;
+      return false;
+    }
+  } else {
+    ShowPageCounter(session_, report_.pages() + 1);
   }
-  ++pages_;
+  report_.page_ends.push_back(lines_);
   lines_on_page_ = 0;
+  ShowProgress();
   return true;
 }
 
 bool ReportWriter::Line(std::string_view text, std::string_view controls, int font) {
-  if (failed_ || page_ == nullptr) return false;
-  const xbase::Status added = AddReportLine(*page_, {std::string(text), std::string(controls), font});
+  if (failed_ || table_ == nullptr) return false;
+  const xbase::Status added = AddReportLine(*table_, {std::string(text), std::string(controls), font});
   if (!added.ok()) return Fail(added);
+  report_.page_ends.back() = ++lines_;
   ++lines_on_page_;
+  ShowProgress();
   return true;
 }
 
 bool ReportWriter::Print(const ReportLayout& layout) {
-  if (base_.empty()) return false;
-  const bool closed = ClosePage();
+  if (report_.base.empty()) return false;
+  const bool closed = CloseTable();
   handed_over_ = true;
-  const bool printed = !failed_ && closed && CETLAPOR(session_, base_, pages_, layout);
-  if (failed_ || !closed) EraseReportTables(base_);
+  // What making the report took and freed goes back to the system while the clerk sits at the dialog.
+  ::malloc_trim(0);
+  const bool printed = !failed_ && closed && CETLAPOR(session_, report_, layout);
+  if (failed_ || !closed) EraseReportTables(report_.base);
   // The counter is done with: the screen the report was asked from gets its row 24 back.
   if (under_counter_) session_.console().Restore(*under_counter_);
   return printed;

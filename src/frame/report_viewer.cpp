@@ -42,8 +42,8 @@ constexpr std::pair<std::string_view, std::string_view> kHelp[] = {
 
 class Viewer {
  public:
-  Viewer(Session& session, const std::string& base, int pages, const ReportLayout& layout)
-      : session_(session), con_(session.console()), base_(base), pages_(pages), layout_(layout),
+  Viewer(Session& session, const WrittenReport& report, const ReportLayout& layout)
+      : con_(session.console()), report_(report), reader_(session, report), pages_(report.pages()), layout_(layout),
         frozen_(std::clamp(layout.frozen_columns, 0, 79)), body_row_(std::clamp(layout.first_body_row, 1, kLastRow)) {}
 
   void Run() {
@@ -60,7 +60,7 @@ class Viewer {
  private:
   bool Open(int page) {
     ReportPage lines;
-    if (!ReadReportPage(session_, base_, page, &lines)) return false;
+    if (!reader_.Read(page, &lines)) return false;
     lines_ = std::move(lines);
     page_ = page;
     top_ = 1;
@@ -102,7 +102,7 @@ class Viewer {
   std::string Title() const {
     const std::string title(xbase::AllTrim(layout_.JobTitle()));
     if (!title.empty()) return title;
-    return std::filesystem::path(PageTableName(base_, page_)).filename().string() + ".Dbf";
+    return std::filesystem::path(report_.table()).filename().string() + ".Dbf";
   }
 
   // The line's frozen columns, then the part from the horizontal offset on.
@@ -183,9 +183,9 @@ class Viewer {
     }
   }
 
-  Session& session_;
   console::Console& con_;
-  const std::string& base_;
+  const WrittenReport& report_;
+  ReportReader reader_;
   int pages_;
   const ReportLayout& layout_;
   ReportPage lines_;
@@ -198,10 +198,10 @@ class Viewer {
 
 }  // namespace
 
-void LAPORANTENAN(Session& session, const std::string& base, int pages, const ReportLayout& layout) {
+void LAPORANTENAN(Session& session, const WrittenReport& report, const ReportLayout& layout) {
   console::Console& con = session.console();
   console::ScreenKeeper keep(con);
-  Viewer(session, base, pages, layout).Run();
+  Viewer(session, report, layout).Run();
   con.set_idle(nullptr);
 }
 

@@ -15,7 +15,7 @@ namespace frame {
 // and Ctrl+PgDn to the previous and next page, Ctrl+Enter to a typed page; "+" and "-" change the
 // frozen columns, keypad Ctrl+Plus and Ctrl+Minus the first body row; F1 shows the keys. The
 // screen is put back afterwards.
-void LAPORANTENAN(Session& session, const std::string& base, int pages, const ReportLayout& layout);
+void LAPORANTENAN(Session& session, const WrittenReport& report, const ReportLayout& layout);
 
 }  // namespace frame
 

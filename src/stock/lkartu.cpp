@@ -28,10 +28,10 @@ xbase::Status LKARTU(frame::Session& session, const Args&) {
                           {"DARI TANGGAL :", &date, ""},
                           {"BRS/HALAMAN  :", &per_page, "999"}})) {
     StockCardAsk ask{from, to, warehouse, date, std::max(1, static_cast<int>(per_page))};
-    frame::ReportPages pages;
-    if (!frame::Checked(session, StockCardPages(session, tables, ask, &pages))) continue;
-    frame::ReportLayout layout = StockLayout(129, "Kartu Stock per gudang", 5, 5);
-    frame::PrintPages(session, pages, layout);
+    // The pages go to the report table as they are made: a card of every item holds none in memory.
+    frame::ReportWriter report(session);
+    if (!report.Start() || !frame::Checked(session, StockCardPages(session, tables, ask, &report))) continue;
+    report.Print(StockLayout(129, "Kartu Stock per gudang", 5, 5));
   }
   return session.tables().CloseAll();
 }

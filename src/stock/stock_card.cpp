@@ -27,39 +27,39 @@ std::string MasterText(xbase::WorkArea& area, const std::string& code, std::stri
 
 class Card {
  public:
-  Card(const StockCardAsk& ask, frame::ReportPages* pages) : ask_(ask), pages_(pages) {
+  Card(const StockCardAsk& ask, frame::PageSink* pages) : ask_(ask), pages_(pages) {
     const std::string rule(129, '=');
     heading_ = {"KARTU STOCK/KODE/GUDANG dari Tanggal : " + xbase::Dtoc(ask.date), rule, std::string(kColumns), rule};
     NewPage();
   }
 
   // Adds a counted row; a count above the lines per page starts a new page after it when `check`.
-  void Row(std::string text, std::string_view controls, bool check) {
-    Add(std::move(text), controls);
+  void Row(const std::string& text, std::string_view controls, bool check) {
+    Add(text, controls);
     if (++rows_ > ask_.per_page && check) NewPage();
   }
-  void Add(std::string text, std::string_view controls = "C") {
-    pages_->back().push_back({std::move(text), std::string(controls), 0});
-  }
+  void Add(const std::string& text, std::string_view controls = "C") { written_ = written_ && pages_->Line(text, controls); }
+  // False once the pages refused a line.
+  bool written() const { return written_; }
 
  private:
   void NewPage() {
-    pages_->emplace_back();
+    written_ = written_ && pages_->NewPage();
     for (const std::string& line : heading_) Add(line);
     rows_ = 0;
   }
 
   const StockCardAsk& ask_;
-  frame::ReportPages* pages_;
+  frame::PageSink* pages_;
   std::vector<std::string> heading_;
   int rows_ = 0;
+  bool written_ = true;
 };
 
 }  // namespace
 
 xbase::Status StockCardPages(frame::Session& session, const frame::OpenedTables& tables, const StockCardAsk& ask,
-                             frame::ReportPages* pages) {
-  pages->clear();
+                             frame::PageSink* pages) {
   // Item by item: only one item's movements are held at a time.
   MovementReader reader(session.tables(), {ask.from, ask.to, ask.warehouse, true});
   std::vector<std::string> codes;
@@ -69,9 +69,9 @@ xbase::Status StockCardPages(frame::Session& session, const frame::OpenedTables&
   xbase::WorkArea& stock = tables["STOKBRG"];
   Card card(ask, pages);
   std::vector<Movement> movements;
-  for (size_t c = 0; s.ok() && c < codes.size(); ++c) {
+  for (size_t c = 0; s.ok() && card.written() && c < codes.size(); ++c) {
     s = reader.Item(codes[c], &movements);
-    for (size_t first = 0; s.ok() && first < movements.size();) {
+    for (size_t first = 0; s.ok() && card.written() && first < movements.size();) {
       const std::string& code = movements[first].code;
       const std::string& warehouse = movements[first].warehouse;
       card.Row("Kode Barang : " + code + " " + MasterText(goods, code, "NAMA", &s) + ", Gudang : " + warehouse + " " +

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "frame/report_pages.h"
 #include "frame/open_table.h"
+#include "frame/report_engine.h"
 #include "frame/session.h"
 #include "xbase/date.h"
 #include "xbase/status.h"
@@ -21,9 +21,11 @@ struct StockCardAsk {
   int per_page = 55;      // BRS/HALAMAN
 };
 
-// The card's pages; the movement tables, MASTBRJ, MASTGDG, STOKBRG, MASTSUP and MASTCUS are open.
+// Writes the card's pages into `pages` as they are made, item by item; the movement tables, MASTBRJ,
+// MASTGDG, STOKBRG, MASTSUP and MASTCUS are open. Stops early, with the status OK, when `pages`
+// refuses a line (it has said why).
 xbase::Status StockCardPages(frame::Session& session, const frame::OpenedTables& tables, const StockCardAsk& ask,
-                             frame::ReportPages* pages);
+                             frame::PageSink* pages);
 
 }  // namespace stock
 

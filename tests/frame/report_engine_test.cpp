@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "console/keys.h"
 #include "console/table_access.h"
 #include "frame/dot_matrix_print.h"
 #include "frame/page_print.h"
+#include "frame/report_copy.h"
 #include "frame/report_controls.h"
 #include "frame/report_print.h"
+#include "support/damaged_tables.h"
 #include "support/files.h"
 #include "support/scripted_session.h"
 #include "support/temp_folder.h"
@@ -26,6 +30,7 @@ using support::Keys;
 using support::Line;
 using support::SessionRig;
 using support::Shown;
+using support::ShownOnRow;
 
 const std::vector<int> kMonitor = {key::kEnter};
 const std::vector<int> kDotMatrix = {key::kRight, key::kEnter};
@@ -76,7 +81,49 @@ TEST_F(ReportEngineTest, NamesAreTakenWithAnExclusiveCreateAndNeverShared) {
   EXPECT_EQ(CIPTAFILE(other.session), folder.path() + "/X02");
   EXPECT_EQ(CREATETEMPLETE(rig.session), folder.path() + "/Z011");
   EXPECT_EQ(CREATETEMPLETE(other.session), folder.path() + "/Z021");
-  EXPECT_EQ(PageTableName(folder.path() + "/X01", 12), folder.path() + "/X0112");
+}
+
+// Every page goes into the one table the base name claimed, line after line in order; the viewer
+// finds each page by where it ends, an empty page too.
+TEST_F(ReportEngineTest, EveryPageGoesIntoTheReportsOneTable) {
+  ReportWriter report(rig.session);
+  Write(report, 3);
+  ASSERT_TRUE(report.NewPage());
+  ASSERT_TRUE(report.NewPage());
+  ASSERT_TRUE(report.Line("last"));
+  EXPECT_EQ(report.pages(), 5);
+  EXPECT_EQ(Tables(), (std::vector<std::string>{"X011.dbf"}));
+  rig.term.AddKeys(Keys({kMonitor, {key::kCtrlPgDn, key::kCtrlPgDn, key::kCtrlPgDn, key::kCtrlPgDn, key::kEsc},
+                         {key::kEsc}}));
+  EXPECT_FALSE(report.Print(layout));
+  const auto& screens = rig.term.screens();
+  ASSERT_GE(screens.size(), 6u);
+  EXPECT_EQ(console::ScriptedTerminal::Text(screens[2], 0, 33, 13), "Halaman : 2/5");
+  EXPECT_EQ(console::ScriptedTerminal::Text(screens[2], 1, 0, 13), "page 2 line 1");
+  EXPECT_EQ(console::ScriptedTerminal::Text(screens[2], 3, 0, 13), "page 2 line 3");
+  EXPECT_EQ(console::ScriptedTerminal::Text(screens[2], 4, 0, 13), std::string(13, ' '));
+  EXPECT_EQ(console::ScriptedTerminal::Text(screens[4], 0, 33, 13), "Halaman : 4/5");
+  EXPECT_EQ(console::ScriptedTerminal::Text(screens[4], 1, 0, 13), std::string(13, ' '));
+  EXPECT_EQ(console::ScriptedTerminal::Text(screens[5], 0, 33, 13), "Halaman : 5/5");
+  EXPECT_EQ(console::ScriptedTerminal::Text(screens[5], 1, 0, 5), "last ");
+  EXPECT_TRUE(Tables().empty());
+}
+
+// A report shows its page counter from its first page on while it is written, a few times a second,
+// without waiting for its last page.
+TEST_F(ReportEngineTest, AReportBeingWrittenShowsItsPageCounter) {
+  ReportWriter report(rig.session);
+  ASSERT_TRUE(report.Start());
+  EXPECT_EQ(rig.term.Text(24, 65, 15), std::string(15, ' '));
+  ASSERT_TRUE(report.NewPage());
+  EXPECT_EQ(rig.term.Text(24, 65, 15), "    Halaman : 1");
+  ASSERT_TRUE(report.Line("satu"));
+  ASSERT_TRUE(report.NewPage());
+  EXPECT_EQ(rig.term.Text(24, 65, 15), "    Halaman : 1");  // shown again only after a while
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  ASSERT_TRUE(report.Line("dua"));
+  EXPECT_EQ(rig.term.Text(24, 65, 15), "    Halaman : 2");
+  EXPECT_TRUE(rig.term.screens().empty()) << "no key was asked for";
 }
 
 TEST_F(ReportEngineTest, WithoutAReportFolderTheTablesGoBesideTheSettingsFileNeverToTheRoot) {
@@ -160,7 +207,7 @@ TEST_F(ReportEngineTest, ADotMatrixPageIsItsLinesWithCodesThenTheFooterAndAFormF
 }
 
 TEST_F(ReportEngineTest, NoPagesShowNothingAndReturnFalse) {
-  EXPECT_FALSE(CETLAPOR(rig.session, folder.path() + "/X01", 0, layout));
+  EXPECT_FALSE(CETLAPOR(rig.session, WrittenReport{folder.path() + "/X01", {}}, layout));
   EXPECT_TRUE(rig.term.screens().empty());
 }
 
@@ -454,11 +501,66 @@ TEST_F(ReportEngineTest, ACopyFileThatCannotBeCreatedIsToldAndAnotherAnswerCopie
   EXPECT_FALSE(fs::exists(target.File("lain")));
 }
 
-TEST_F(ReportEngineTest, AMissingPageTableIsToldOnRow24) {
+// A report never lands on a table, memo or index file, whatever folder leads there; a file already
+// there is replaced only when the clerk says so, and the text beside it is gone either way.
+TEST_F(ReportEngineTest, CopyFileRefusesDataFilesAndAsksBeforeReplacingAFile) {
+  support::TempFolder data;
+  fs::create_directories(data.File("sub"));
+  support::WriteFile(data.File("MASTCUS.dbf"), "customers");
+  support::WriteFile(data.File("rekap.txt"), "lama\n");
+  const std::string back_up = data.path() + "/sub/..";
+  {
+    ReportWriter report(rig.session);
+    Write(report, 1);
+    rig.term.AddKeys(Keys({{'C'}, Line("MASTCUS.dbf"), Line(back_up), {key::kEnter},
+                           {'C'}, Line("mastcus.NTX"), Line(data.path()), {key::kEnter},
+                           {'C'}, Line("rekap.txt"), Line(back_up), {'Y'}, {'T'}, {key::kEsc}}));
+    EXPECT_FALSE(report.Print(layout));
+  }
+  EXPECT_TRUE(ShownOnRow(rig.term, 24, "Laporan tidak boleh dicopy ke file tabel, memo atau index: MASTCUS.dbf"));
+  EXPECT_TRUE(ShownOnRow(rig.term, 24, "Laporan tidak boleh dicopy ke file tabel, memo atau index: mastcus.NTX"));
+  EXPECT_TRUE(ShownOnRow(rig.term, 24, "File rekap.txt sudah ada, ditimpa (Y/T)"));
+  EXPECT_EQ(support::ReadFile(data.File("MASTCUS.dbf")), "customers");
+  EXPECT_FALSE(fs::exists(data.File("mastcus.NTX")));
+  EXPECT_EQ(support::ReadFile(data.File("rekap.txt")), "lama\n");
+  ReportWriter report(rig.session);
+  Write(report, 1);
+  rig.term.AddKeys(Keys({{'C'}, Line("rekap.txt"), Line(back_up), {'Y'}, {'y'}, {key::kEsc}}));
+  EXPECT_FALSE(report.Print(layout));
+  EXPECT_EQ(support::ReadFile(data.File("rekap.txt")), "page 1 line 1\npage 1 line 2\npage 1 line 3\n");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(data.path())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"MASTCUS.dbf", "rekap.txt", "sub"}));
+}
+
+TEST_F(ReportEngineTest, AMissingReportTableIsToldOnRow24) {
+  const WrittenReport missing{folder.path() + "/X09", {3}};
+  ReportReader reader(rig.session, missing);
   ReportPage lines;
   rig.term.AddKeys({key::kEnter});
-  EXPECT_FALSE(ReadReportPage(rig.session, folder.path() + "/X09", 1, &lines));
+  EXPECT_FALSE(reader.Read(1, &lines));
   EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "X091.dbf"));
+}
+
+// A copy whose report cannot be read to its end leaves the file it would have replaced as it was,
+// and nothing beside it.
+TEST_F(ReportEngineTest, ACopyThatCannotBeFinishedLeavesTheOldFileWhole) {
+  WrittenReport report{folder.path() + "/X05", {2, 4}};
+  {
+    xbase::WorkArea* table = BUATLAPORAN(rig.session, report.table(), "lapor");
+    ASSERT_NE(table, nullptr);
+    for (const char* text : {"a", "b", "c", "d"}) ASSERT_TRUE(AddReportLine(*table, {text, "", 0}).ok());
+    ASSERT_TRUE(rig.session.tables().Close("lapor").ok());
+  }
+  support::CutWithinRecord(folder.path(), "X051", 3);
+  support::TempFolder target;
+  support::WriteFile(target.File("rekap.txt"), "lama\n");
+  rig.term.AddKeys(Keys({Line("rekap.txt"), Line(target.path()), {'Y'}, {'Y'}, {key::kEnter}}));
+  EXPECT_FALSE(COPYKE(rig.session, report));
+  EXPECT_TRUE(ShownOnRow(rig.term, 24, "X051.dbf"));
+  EXPECT_EQ(support::ReadFile(target.File("rekap.txt")), "lama\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(target.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(ReportEngineTest, WorkTablesAreErasedWithTheirIndexes) {

@@ -2,11 +2,16 @@
 // movement, the group's sums, and its pages.
 #include "stock/stock_card.h"
 
+#include <filesystem>
+
 #include "console/keys.h"
 #include "frame/open_table.h"
+#include "frame/report_pages.h"
 #include "stock/movements.h"
 #include "stock/stock_rows_helpers.h"
 #include "stock/stock_screens.h"
+#include "support/scripted_session.h"
+#include "support/temp_folder.h"
 #include "xbase/text_functions.h"
 
 namespace stock {
@@ -53,9 +58,10 @@ const std::string kColumns =
     "HARGA     HRG RATA";
 
 TEST_F(StockCardTest, OpensWithTheBalanceBeforeTheDateAndRunsThroughEveryLaterMovement) {
-  frame::ReportPages pages;
+  frame::PageCollector sink;
   ASSERT_TRUE(
-      StockCardPages(rig.session, opened, {"A1", "A1", "G1", xbase::Date::FromYmd(2026, 3, 5), 3}, &pages).ok());
+      StockCardPages(rig.session, opened, {"A1", "A1", "G1", xbase::Date::FromYmd(2026, 3, 5), 3}, &sink).ok());
+  const frame::ReportPages& pages = sink.pages;
   ASSERT_EQ(pages.size(), 2u);
   const std::string heading = "KARTU STOCK/KODE/GUDANG dari Tanggal : 05-03-2026";
   EXPECT_EQ(Page(pages, 0),
@@ -79,13 +85,30 @@ TEST_F(StockCardTest, OpensWithTheBalanceBeforeTheDateAndRunsThroughEveryLaterMo
 }
 
 TEST_F(StockCardTest, ACardStartingAfterEveryMovementShowsOnlyTheClosingBalance) {
-  frame::ReportPages pages;
-  ASSERT_TRUE(StockCardPages(rig.session, opened, {"A", "A", "", xbase::Date::FromYmd(2026, 4, 1), 55}, &pages).ok());
+  frame::PageCollector sink;
+  ASSERT_TRUE(StockCardPages(rig.session, opened, {"A", "A", "", xbase::Date::FromYmd(2026, 4, 1), 55}, &sink).ok());
+  const frame::ReportPages& pages = sink.pages;
   ASSERT_EQ(pages.size(), 1u);
   ASSERT_EQ(pages[0].size(), 8u);
   EXPECT_EQ(pages[0][5].text,
             "31-03-2026" + std::string(53, ' ') + "Saldo Awal        82         0        82     1,000.00     1,000.00");
   EXPECT_EQ(pages[0][6].text, std::string(58, ' ') + "** Jumlah **            0         0        82");
+}
+
+// A clerk asks for the card of one item: its pages stream into one report table, the viewer shows
+// them under the card's title, and nothing is left in the report folder.
+TEST_F(StockCardTest, TheClerksCardIsViewedPageByPageAndLeavesNoTables) {
+  CloseAll();
+  rig.term.AddKeys(support::Keys({support::Line("A1"), {console::key::kEnter}, support::Line("G1"),
+                                  support::Line("05032026"), support::Line("3"), {console::key::kEnter},
+                                  {console::key::kCtrlPgDn, console::key::kEsc, console::key::kEsc, console::key::kEsc}}));
+  ASSERT_TRUE(LKARTU(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 0, "Kartu Stock per gudang           Halaman : 1/2"));
+  EXPECT_TRUE(support::Shown(rig.term, "04-03-2026" + std::string(53, ' ') + "Saldo Awal     "));
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 0, "Halaman : 2/2"));
+  EXPECT_TRUE(support::Shown(rig.term, std::string(58, ' ') + "** Jumlah **      "));
+  EXPECT_TRUE(std::filesystem::is_empty(reports.path()));
 }
 
 // The box of "Rekap Kartu Stock" keeps its column heads inside its border.
