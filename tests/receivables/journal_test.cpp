@@ -219,6 +219,7 @@ TEST_F(JournalTest, NumbersSentTwiceArriveTwiceAndSettleTheInvoiceAsTheJournalDo
   // The receiving site holds two rows of number 3: one on INV2 with the 7 it settled, and one on INV1.
   support::TempDataFolder other = ReceivablesFolder();
   rig.session.SetSearchPath(other.path());
+  AddCustomer(rig.session, "J0001", "TOKO SATU");
   AddInvoice(rig.session, "INV1", "J0001", 1000, kDay);
   AddInvoice(rig.session, "INV2", "J0001", 500, kDay);
   AddInstrument(rig.session, "G1", "GIRO", "J0001", 5000, kDay);
