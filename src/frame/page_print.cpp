@@ -122,7 +122,7 @@ bool PRNTEST(Session& session, const std::string& printer, const WrittenReport& 
   if (range.empty() || !ReportPrintPages(session, report, range.first, range.last, layout.signature_box, &printed)) {
     return false;
   }
-  return Deliver(session, printer, layout.JobTitle(), printed, ReportPageSetup(session, layout.width),
+  return Deliver(session, printer, layout.title, printed, ReportPageSetup(session, layout.width),
                  std::max(1, static_cast<int>(choice.copies)));
 }
 

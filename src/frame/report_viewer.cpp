@@ -20,7 +20,9 @@ namespace key = console::key;
 constexpr int kLastRow = 23;
 constexpr int kPageStep = 20;
 constexpr int kWideStep = 10;
-constexpr std::string_view kFooter = " F1 -> Petunjuk, F10 -> Print Halaman ini ";
+// Printing goes through the output dialog, whose page range prints the page shown: the viewer offers
+// no printing of its own.
+constexpr std::string_view kFooter = " F1 -> Petunjuk ";
 
 // The key help: key column and meaning; the first two lines are written whole.
 constexpr std::pair<std::string_view, std::string_view> kHelp[] = {
@@ -31,7 +33,6 @@ constexpr std::pair<std::string_view, std::string_view> kHelp[] = {
     {"Ctrl+Page Up       ", "Ke halaman sebelumnya         "},
     {"Ctrl+Page Down     ", "Ke halaman selanjutnya        "},
     {"Ctrl+Enter         ", "Menuju halaman ke N           "},
-    {"F10                ", "Cetak ke printer              "},
     {"Esc                ", "Keluar                        "},
     {"", ""},
     {"+                  ", "Tambah batas kiri             "},
@@ -100,7 +101,7 @@ class Viewer {
 
   // The report's own title; a report without one is named by its page table.
   std::string Title() const {
-    const std::string title(xbase::AllTrim(layout_.JobTitle()));
+    const std::string title(xbase::AllTrim(layout_.title));
     if (!title.empty()) return title;
     return std::filesystem::path(report_.table()).filename().string() + ".Dbf";
   }

@@ -80,7 +80,7 @@ void PrintReturn(frame::Session& session, const frame::OpenedTables& tables) {
   }
   frame::ReportLayout layout;
   layout.width = kWidth;
-  layout.title = "SJ";
+  layout.title = "RETUR PEMBELIAN";
   layout.left_margin = 1;
   layout.signature_box = false;
   if (!report.Print(layout)) return;

@@ -6,6 +6,7 @@ namespace purchasing {
 
 xbase::Status CTKPOPEB(frame::Session& session, const std::vector<xbase::Value>&) {
   NumberPrint print{"CETAK ORDER PEMBELIAN", "Nomor PO", {}, "DTA_PEB2", "NO_PO", PurchaseOrderLines};
+  print.report = "PO";
   print.pick.alias = "dta_peb";
   print.pick.expressions = {"NO_PO", "TG_PO", "NOMOR", "SUPLIER"};
   print.pick.heads = {"No. PO", "Tanggal", "No. PEB", "Suplier"};

@@ -104,7 +104,7 @@ void PrintText(frame::Session& session, const std::vector<NumberRow>& receipts, 
   TextBlock(&report, returns, "9999 ", "JUMLAH RETUR : ");
   const Sums in = Total(receipts), out = Total(returns);
   report.Line(SumLine("JUMLAH NETTO : ", {in.value1 - out.value1, in.value2 - out.value2}));
-  report.Print(session, ListLayout(kWidth));
+  report.Print(session, ListLayout(kWidth, std::string(kTitle)));
 }
 
 // The rows of one kind from `row` on, then their sum line; returns the row after it.

@@ -97,7 +97,7 @@ xbase::Status LBELI3(frame::Session& session, const std::vector<xbase::Value>&) 
     report.Line(Total("TOTAL RETUR :", returns));
     report.Line(equals);
     report.Line(Total("PEMBELIAN BERSIH :", purchases - returns));
-    report.Print(session, ListLayout(kWidth));
+    report.Print(session, ListLayout(kWidth, "JURNAL PEMBELIAN per NO_BPB"));
   }
   return session.tables().CloseAll();
 }

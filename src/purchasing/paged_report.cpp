@@ -3,10 +3,10 @@
 
 namespace purchasing {
 
-frame::ReportLayout ListLayout(int width) {
+frame::ReportLayout ListLayout(int width, std::string title) {
   frame::ReportLayout layout;
   layout.width = width;
-  layout.title = "rekap jual";
+  layout.title = std::move(title);
   layout.left_margin = 2;
   layout.first_body_row = 6;
   layout.signature_box = false;

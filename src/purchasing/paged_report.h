@@ -13,9 +13,9 @@
 
 namespace purchasing {
 
-// The output of the purchase lists: `width` columns as "rekap jual", left margin 2, the five heading
-// lines kept in view, no signature box.
-frame::ReportLayout ListLayout(int width);
+// The output of the purchase lists: `width` columns under their title, left margin 2, the five
+// heading lines kept in view, no signature box.
+frame::ReportLayout ListLayout(int width, std::string title);
 
 class PagedReport {
  public:

@@ -51,10 +51,10 @@ std::string LineName(frame::Session& session, const std::string& line) {
   return MasterText(session, "PATRON", line, "NAMA", 30);
 }
 
-frame::ReportLayout RekapLayout(int width, int heading_rows) {
+frame::ReportLayout D1Layout(int width, int heading_rows) {
   frame::ReportLayout layout;
   layout.width = width;
-  layout.title = "REKAP JUAL";
+  layout.title = "FORM D1 CABANG";
   layout.left_margin = 2;
   layout.frozen_columns = 35;
   layout.first_body_row = heading_rows + 1;
@@ -141,7 +141,7 @@ void PrintD1Base(frame::Session& session, const PlanBase& base) {
     report.Line(std::move(line));
     report.Check();
   }
-  report.Print(session, RekapLayout(width, heading_rows));
+  report.Print(session, D1Layout(width, heading_rows));
 }
 
 bool PrintD1Text(frame::Session& session, const std::vector<PlanRow>& rows, const std::string& branch, xbase::Date ship,
@@ -185,7 +185,7 @@ bool PrintD1Text(frame::Session& session, const std::vector<PlanRow>& rows, cons
         report.Check();
       });
   if (!rows.empty()) report.Line(xbase::PadR("              TOTAL ", 53) + figures(0, rows.size() - 1));
-  return report.Print(session, RekapLayout(width, heading_rows));
+  return report.Print(session, D1Layout(width, heading_rows));
 }
 
 namespace {

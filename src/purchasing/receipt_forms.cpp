@@ -198,7 +198,7 @@ xbase::Status RunNumberPrint(frame::Session& session, const NumberPrint& print) 
     if (!written) continue;
     frame::ReportLayout layout;
     layout.width = 110;
-    layout.title = "PO";
+    layout.title = print.report;
     layout.left_margin = 3;
     layout.signature_box = true;
     report.Print(layout);

@@ -31,6 +31,7 @@ struct NumberPrint {
   std::string order;     // the index on the number
   std::string field;     // the number field
   std::function<xbase::Status(frame::Session&, const frame::OpenedTables&, std::vector<frame::ReportLine>*)> form;
+  std::string report;    // the form's own title in the viewer and on the printer: "PO", "BPB"
 };
 // Opens the tables of the forms and runs the entry; all tables are closed at the end.
 xbase::Status RunNumberPrint(frame::Session& session, const NumberPrint& print);

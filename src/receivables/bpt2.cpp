@@ -41,7 +41,7 @@ bool PrintVoucher(frame::Session& session, const frame::OpenedTables& tables, co
   }
   frame::ReportLayout layout;
   layout.width = 79;
-  layout.title = "SJ";
+  layout.title = "BPT";
   layout.left_margin = 1;
   layout.signature_box = false;
   return report.Print(layout);

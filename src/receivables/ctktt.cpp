@@ -121,8 +121,11 @@ std::string Captions() {
   return text + "|" + xbase::PadL("T O T A L", 14);
 }
 
+// The form's title, which also names it in the viewer and on the printer.
+constexpr std::string_view kFormTitle = "FORM PELUNASAN PIUTANG (TT)";
+
 std::vector<std::string> Heading(const Receipt& receipt) {
-  const std::string title = "FORM PELUNASAN PIUTANG (TT)";
+  const std::string title(kFormTitle);
   const std::string number = "NOMOR TT : " + std::string(xbase::RTrim(receipt.branch)) + " / " + receipt.number;
   return {xbase::PadR(number, static_cast<int>(kRule.size() - title.size())) + title,
           "TANGGAL  : " + xbase::Dtoc(receipt.date),
@@ -159,7 +162,7 @@ bool CETAKFORMTT(frame::Session& session, const std::vector<FormRow>& rows, cons
   } while (n < rows.size());
   frame::ReportLayout layout;
   layout.width = static_cast<int>(kRule.size());
-  layout.title = "rekap jual";
+  layout.title = kFormTitle;
   layout.left_margin = 1;
   layout.signature_box = true;
   return report.Print(layout);

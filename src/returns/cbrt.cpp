@@ -69,7 +69,7 @@ xbase::Status PrintReturnReceipt(frame::Session& session, const frame::OpenedTab
   if (!s.ok()) return s;
   frame::ReportLayout layout;
   layout.width = 96;
-  layout.title = "SJ";
+  layout.title = "BUKTI RETUR";
   layout.left_margin = 1;
   if (!PrintLines(session, lines, session.margins.lines_portrait, "S", layout)) return s;
   return MarkPrinted(session, tables, net);

@@ -144,7 +144,7 @@ bool CETAKPRINTER(frame::Session& session, const frame::OpenedTables& tables, co
                   "                               (  Finance & Acc. Manager ) ");
   frame::ReportLayout layout;
   layout.width = 177;
-  layout.title = "rekap jual";
+  layout.title = "PENGAJUAN APPROVAL SJ TERLAMBAT BAYAR";
   layout.left_margin = 1;
   // Each page holds its heading and 25 requests of two lines.
   return PrintLines(session, lines, 4 + 2 * kRequestsPerPage, "C", layout);

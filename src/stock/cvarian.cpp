@@ -88,7 +88,7 @@ xbase::Status CVARIAN(frame::Session& session, const Args&) {
                         OpnamePairs(session, tables, xbase::RTrim(code), xbase::RTrim(warehouse), date, &pairs))) {
       continue;
     }
-    frame::ReportLayout layout = StockLayout(157, "rekap jual", 2, 7);
+    frame::ReportLayout layout = StockLayout(157, "VARIANCE STOCK", 2, 7);
     frame::PrintPages(session, VariancePages(pairs, date, std::max(1, static_cast<int>(per_page))), layout);
   }
   return session.tables().CloseAll();

@@ -56,7 +56,7 @@ xbase::Status LSTAKHIR(frame::Session& session, const Args&) {
     frame::PrintPages(session,
                       StockListPages("STOCK AKHIR per : " + xbase::Dtoc(session.Today()), rows,
                                      std::max(2, static_cast<int>(per_page))),
-                      StockListLayout());
+                      StockListLayout("STOCK AKHIR"));
   }
   return session.tables().CloseAll();
 }

@@ -57,7 +57,7 @@ xbase::Status LSTPRTGL(frame::Session& session, const Args&) {
   AskStockAtDate(session, [&](std::string_view code, std::string_view warehouse, xbase::Date date, int per_page) {
     std::vector<OpnamePair> pairs;
     const xbase::Status s = OpnamePairs(session, tables, code, warehouse, date, &pairs);
-    if (s.ok()) frame::PrintPages(session, StockAtDatePages(pairs, date, per_page), StockLayout(90, "rekap jual", 2, 5));
+    if (s.ok()) frame::PrintPages(session, StockAtDatePages(pairs, date, per_page), StockLayout(90, "STOCK per TANGGAL", 2, 5));
     return s;
   });
   return session.tables().CloseAll();

@@ -77,7 +77,7 @@ xbase::Status LSTPRTGL_(frame::Session& session, const Args&) {
     const xbase::Status s = RowsAt(session, tables, code, warehouse, date, &rows);
     if (s.ok()) {
       frame::PrintPages(session, StockListPages("STOCK per TANGGAL : " + xbase::Dtoc(date), rows, per_page),
-                        StockListLayout());
+                        StockListLayout("STOCK per TANGGAL"));
     }
     return s;
   });

@@ -69,9 +69,6 @@ void AskStockAtDate(frame::Session& session,
   }
 }
 
-frame::ReportLayout StockListLayout() {
-  frame::ReportLayout layout = StockLayout(131, "rekap jual", 2, 6);
-  return layout;
-}
+frame::ReportLayout StockListLayout(std::string title) { return StockLayout(131, std::move(title), 2, 6); }
 
 }  // namespace stock

@@ -36,8 +36,8 @@ void AskStockAtDate(frame::Session& session,
                     const std::function<xbase::Status(std::string_view code, std::string_view warehouse, xbase::Date date,
                                                       int per_page)>& report);
 
-// The layout of the stock lists: "rekap jual", width 131, left margin 2, first body row 6.
-frame::ReportLayout StockListLayout();
+// The layout of the stock lists under their titles: width 131, left margin 2, first body row 6.
+frame::ReportLayout StockListLayout(std::string title);
 
 }  // namespace stock
 

@@ -215,13 +215,16 @@ TEST_F(ReportEngineTest, TheMonitorShowsAWideReportAndViewingIsNotPrinting) {
   ReportWriter report(rig.session);
   Write(report, 3);
   layout.width = 136;
-  rig.term.AddKeys(Keys({kMonitor, {key::kEsc}, {key::kEsc}}));
+  rig.term.AddKeys(Keys({kMonitor, {key::kF1, key::kEnter, key::kEsc}, {key::kEsc}}));
   EXPECT_FALSE(report.Print(layout));
+  EXPECT_TRUE(Shown(rig.term, "Esc                Keluar"));
   EXPECT_TRUE(support::ShownOnRow(rig.term, 0, "Halaman : 1/3"));
   // The head row names the report, not the work table its pages are in.
   EXPECT_TRUE(support::ShownOnRow(rig.term, 0, "LAPORAN UJI                      Halaman : 1/3"));
   EXPECT_FALSE(support::ShownOnRow(rig.term, 0, "X011.Dbf"));
-  EXPECT_TRUE(support::ShownOnRow(rig.term, 24, " F1 -> Petunjuk, F10 -> Print Halaman ini "));
+  // The viewer offers no printing of its own (F10 did nothing): the dialog prints any page.
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "                                 F1 -> Petunjuk                                 "));
+  EXPECT_FALSE(Shown(rig.term, "F10"));
   EXPECT_TRUE(Shown(rig.term, "Laporan Mau Dicetak Ke"));
   EXPECT_TRUE(rig.dot_matrix->jobs().empty());
   EXPECT_TRUE(Tables().empty()) << "page tables left behind";

@@ -158,6 +158,17 @@ TEST_F(CustomerListTest, MonitorShowsTheListThroughTheReportEngineAndLeavesNoTab
   EXPECT_TRUE(std::filesystem::is_empty(reports.path()));
 }
 
+// The dot matrix asks to print the list under its own name.
+TEST_F(CustomerListTest, TheDotMatrixAsksToPrintTheListByItsName) {
+  support::TempFolder reports;
+  rig.session.TMPFILELAP_ = reports.path();
+  AddKeys(Keys({{console::key::kCtrlP}, {kEnter, kEnter, kEnter}, {'M'}, {console::key::kRight, kEnter},
+                {kEnter, kEnter, kEnter}, {kEsc}, {kEsc, kEsc}}));
+  ASSERT_TRUE(TCUSBRO(rig.session, {}).ok());
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "[Enter] Cetak DAFTAR KODE RELASI kePrinter, lainnya batal"));
+  EXPECT_TRUE(std::filesystem::is_empty(reports.path()));
+}
+
 TEST_F(CustomerListTest, APrintedListIsAJobNamedAfterTheListWithDefaultMargins) {
   support::TempFolder reports;
   rig.session.TMPFILELAP_ = reports.path();

@@ -102,6 +102,9 @@ TEST_F(DemoFlowTest, AGiroIsRegisteredSettlesAnInvoiceOnAReceiptAndTheReceiptIsP
                          {key::kEnter, key::kEnter, key::kEnter}, {key::kEnter}, {key::kEnter}, {key::kEsc}}));
   ASSERT_TRUE(CTKTT(rig.session, {}).ok());
   ASSERT_EQ(dot_matrix->jobs().size(), 1u);
+  // Asked for and sent under the form's own title.
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "[Enter] Cetak FORM PELUNASAN PIUTANG (TT) kePrinter, lainnya batal"));
+  EXPECT_EQ(dot_matrix->jobs()[0].title, "FORM PELUNASAN PIUTANG (TT)");
   const std::string bytes = dot_matrix->AllBytes();
   EXPECT_NE(bytes.find("NOMOR TT : JKT001 / 0000000001"), std::string::npos);
   EXPECT_NE(bytes.find("  1 DEMO000001   TB. SINAR ILMU            0                0                1,000,000 15-12-2026"),
