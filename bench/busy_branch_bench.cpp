@@ -216,33 +216,10 @@ class Workstation {
 // The first day of the two years.
 xbase::Date FirstDay(const bench::BusyBranchFacts& facts) { return facts.today - 730; }
 
-void StockCardOfTheBusiestItem(benchmark::State& state) {
-  Workstation station(state);
-  std::vector<frame::TableUse> uses = {{"MASTBRJ"}, {"MASTGDG"}, {"STOKBRG"}};
-  for (const std::string_view name : stock::MovementTables()) uses.push_back({name});
-  const frame::OpenedTables tables = station.ready ? frame::OpenTables(station.session, uses) : frame::OpenedTables();
-  if (!station.ready || !station.Opened(tables)) return;
-  const std::string item = station.facts.busiest_item;
-  const std::string warehouse = station.facts.busiest_warehouse;
-  frame::ReportLayout layout;
-  layout.width = 129;
-  DialogTimer timer(state, station.term);
-  for (auto _ : state) {
-    timer.Start();
-    frame::ReportWriter report(station.session);
-    if (!report.Start()) state.SkipWithError("no report table");
-    bench::Must(
-        stock::StockCardPages(station.session, tables, {item, item, warehouse, FirstDay(station.facts), 55}, &report));
-    report.Print(layout);
-    timer.Stop();
-  }
-  state.counters["movements"] = station.facts.busiest_item_movements_there;
-}
-BENCHMARK(StockCardOfTheBusiestItem)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-// "Kartu Stock" of every item in the busiest warehouse over the two years.
-void StockCardOfAWarehouse(benchmark::State& state) {
-  Workstation station(state);
+// "Kartu Stock" of the items from `item` to `item` (every item when empty) in the busiest warehouse
+// over the two years, until its output dialog; what it left of the program's memory once it ended is
+// "kept_MB".
+void TimeStockCard(benchmark::State& state, Workstation& station, const std::string& item) {
   std::vector<frame::TableUse> uses = {{"MASTBRJ"}, {"MASTGDG"}, {"STOKBRG"}};
   for (const std::string_view name : stock::MovementTables()) uses.push_back({name});
   const frame::OpenedTables tables = station.ready ? frame::OpenTables(station.session, uses) : frame::OpenedTables();
@@ -256,13 +233,26 @@ void StockCardOfAWarehouse(benchmark::State& state) {
     timer.Start();
     frame::ReportWriter report(station.session);
     if (!report.Start()) state.SkipWithError("no report table");
-    bench::Must(stock::StockCardPages(station.session, tables, {"", "", warehouse, FirstDay(station.facts), 55}, &report));
+    bench::Must(
+        stock::StockCardPages(station.session, tables, {item, item, warehouse, FirstDay(station.facts), 55}, &report));
     state.counters["pages"] = report.pages();
     report.Print(layout);
     timer.Stop();
   }
-  // What the report kept of the program's memory once it ended.
   state.counters["kept_MB"] = StatusMegabytes("RssAnon:") - before;
+}
+
+void StockCardOfTheBusiestItem(benchmark::State& state) {
+  Workstation station(state);
+  TimeStockCard(state, station, station.facts.busiest_item);
+  state.counters["movements"] = station.facts.busiest_item_movements_there;
+}
+BENCHMARK(StockCardOfTheBusiestItem)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// "Kartu Stock" of every item in the busiest warehouse (8,606 pages at 1x).
+void StockCardOfAWarehouse(benchmark::State& state) {
+  Workstation station(state);
+  TimeStockCard(state, station, "");
 }
 BENCHMARK(StockCardOfAWarehouse)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseManualTime();
 
