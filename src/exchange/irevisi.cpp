@@ -1,5 +1,5 @@
 // Taking in delivery-note revisions at the receiving site: each revised note replaces the note, its
-// lines and its receivable.
+// lines with their stock, and its receivable.
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "documents/record_writes.h"
 #include "documents/save_scope.h"
 #include "documents/shared_postings.h"
+#include "documents/stock_posting.h"
 #include "documents/stored_lines.h"
 #include "documents/transfer_folder.h"
 #include "exchange/exchange.h"
@@ -27,8 +28,12 @@ namespace {
 
 // The live tables the revisions replace rows in, with their aliases.
 std::vector<frame::TableUse> Targets() {
-  return {"MASTBRJ", "MASTCUS", {"SRTJLN1", "inv"}, {"SRTJLN2", "krt"}, {"SRTJLN3", "krk"}, {"SETUP", "setup"},
-          "PIUTDBT"};
+  return {"MASTBRJ", "STOKBRG", "MASTCUS", {"SRTJLN1", "inv"}, {"SRTJLN2", "krt"}, {"SRTJLN3", "krk"},
+          {"SETUP", "setup"}, "PIUTDBT"};
+}
+
+std::string Trimmed(const xbase::WorkArea& area, std::string_view field) {
+  return std::string(xbase::RTrim(area.Text(field)));
 }
 
 double Factor(double discount) { return (100 - discount) / 100; }
@@ -159,15 +164,35 @@ xbase::Status WriteRevision(frame::Session& session, const frame::OpenedTables& 
     s = notes.Seek(notes.PadToField("INVOICE", invoice));
     if (s.ok()) s = documents::MergeHeaderRow(con, notes, notes.found(), revised, true);
   }
+  // As the revision at the sending site did: every stored line's goods come back, the revised lines'
+  // goods leave.
   documents::MergedLines lines;
   lines.incoming = &tables["dtsj2"];
   lines.live = &tables["krt"];
+  lines.reverse = [&session](const xbase::WorkArea& line) {
+    return documents::UPMASTERBARANG(session, Trimmed(line, "KODE"), Trimmed(line, "GUDANG"), line.Number("QUANTITY"), 0);
+  };
+  lines.apply = [&session](const xbase::WorkArea& line, xbase::WorkArea&, size_t) {
+    return documents::UPMASTERBARANG(session, Trimmed(line, "KODE"), Trimmed(line, "GUDANG"), 0, line.Number("QUANTITY"));
+  };
   if (s.ok()) s = documents::MergeKeyLines(con, session.tables(), lines, revised, 1);
   return s.ok() ? ReplaceReceivable(session, tables["PIUTDBT"], revised, amount) : s;
 }
 
+// The stock rows the lines of `invoice` in `lines` (on their invoice order) move, named in a save.
+xbase::Status NameLineStock(documents::SaveScope& save, frame::Session& session, xbase::WorkArea& lines,
+                            const std::string& invoice) {
+  std::vector<uint32_t> rows;
+  xbase::Status s = lines.SeekAll(lines.PadToField("INVOICE", invoice), &rows);
+  for (size_t i = 0; s.ok() && i < rows.size(); ++i) {
+    if (s = lines.GoTo(rows[i]); s.ok()) s = documents::NameStockMove(save, session, Trimmed(lines, "KODE"), Trimmed(lines, "GUDANG"));
+  }
+  return s;
+}
+
 // What taking in the note standing in dtsj1 changes: the notes and their lines (whole tables, as the
-// merge rewrites rows it finds by key), the receivable, and the balances of its old and new customer.
+// merge rewrites rows it finds by key), the stock of the stored and the revised lines, the
+// receivable, and the balances of its old and new customer.
 xbase::Status NameRevision(documents::SaveScope& save, frame::Session& session, const frame::OpenedTables& tables) {
   const xbase::WorkArea& revised = tables["dtsj1"];
   xbase::WorkArea& debts = tables["PIUTDBT"];
@@ -176,7 +201,9 @@ xbase::Status NameRevision(documents::SaveScope& save, frame::Session& session, 
     save.Append(tables[alias]);
   }
   const std::string invoice = std::string(xbase::RTrim(revised.Text("INVOICE")));
-  xbase::Status s = documents::NameKeyedRecord(save, debts, "PIUTDBT1", debts.PadToField("NOTA", invoice));
+  xbase::Status s = NameLineStock(save, session, tables["krt"], invoice);
+  if (s.ok()) s = NameLineStock(save, session, tables["dtsj2"], invoice);
+  if (s.ok()) s = documents::NameKeyedRecord(save, debts, "PIUTDBT1", debts.PadToField("NOTA", invoice));
   // The receivable's customer has a balance the save changes: a receivable that cannot be read
   // stops the save before its locks, rather than leaving that balance unlocked.
   bool found = false;
