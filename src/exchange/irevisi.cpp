@@ -17,6 +17,7 @@
 #include "documents/transfer_folder.h"
 #include "exchange/exchange.h"
 #include "exchange/revision_tables.h"
+#include "frame/import_folder.h"
 #include "frame/open_table.h"
 #include "frame/status_display.h"
 #include "xbase/keyed_read.h"
@@ -228,10 +229,34 @@ xbase::Status TakeIn(frame::Session& session, const frame::OpenedTables& tables,
   return save.CommitWrites(s);
 }
 
-// The live tables, then the revision tables of `folder`.
-frame::OpenedTables OpenTargets(frame::Session& session, const std::string& folder) {
-  if (!frame::OpenTables(session, Targets())) return frame::OpenedTables();
-  return OpenRevisionTables(session, folder, true, Targets());
+// Says that nothing was taken in from `folder` (as typed), and why.
+void NothingTakenIn(frame::Session& session, std::string_view folder, std::string_view why) {
+  console::PESAN(session.console(), "Tidak ada yang diimpor: " + std::string(why) + " di " + std::string(xbase::AllTrim(folder)),
+                 "gr+/r");
+}
+
+// Shows every revision standing in the revision tables and takes in those the clerk says yes to; *seen
+// counts them. The first failure is given back (shown by the caller).
+xbase::Status TakeInAll(frame::Session& session, const frame::OpenedTables& tables, int* seen) {
+  xbase::WorkArea& revised = tables["dtsj1"];
+  xbase::WorkArea& lines = tables["dtsj2"];
+  xbase::ShowDeleted show(&session.tables());
+  xbase::Status s = revised.SetOrder(0);
+  if (s.ok()) s = revised.GoTop();
+  while (s.ok() && !revised.eof()) {
+    const uint32_t at = revised.recno();
+    std::vector<uint32_t> rows;
+    s = lines.SeekAll(lines.PadToField("INVOICE", std::string(xbase::RTrim(revised.Text("INVOICE")))), &rows);
+    const double amount = s.ok() ? Receivable(revised, lines, rows, &s) : 0;
+    if (!s.ok()) break;
+    ShowNote(session, tables, revised, lines, rows, amount);
+    const int answer = console::PESAN(session.console(), "yakin data akan diimpor (y/t)");
+    if (answer == 'Y' || answer == 'y') s = TakeIn(session, tables, rows, amount);
+    if (s.ok()) s = revised.GoTo(at);
+    if (s.ok()) s = revised.Skip();
+    ++*seen;
+  }
+  return s;
 }
 
 }  // namespace
@@ -239,40 +264,30 @@ frame::OpenedTables OpenTargets(frame::Session& session, const std::string& fold
 xbase::Status IREVISI(frame::Session& session, const std::vector<xbase::Value>&) {
   console::Console& con = session.console();
   console::ScreenKeeper keep(con);
-  std::string folder = xbase::PadR(kRevisionFolder, 60);
+  // The folder offered is the one stored for transfers, as the sending screen offers it.
+  std::string folder;
+  if (!frame::OpenTables(session, Targets())) return xbase::Status::OK();  // told on row 24
+  if (xbase::Status s = documents::StoredTransferFolder(session, &folder, kRevisionFolder); !s.ok()) {
+    return frame::CloseTables(session, s);
+  }
   const std::string colour = "Gr+/b";
   console::ISHADOW(con, 5, 10, 9, 69, colour);
   console::TENGAH(con, 6, "Impor Revisi Surat Jalan", colour);
   con.Say(7, 16, "Dir :", con.Colour(colour));
   console::GetList ask;
   ask.Add(7, 22, &folder, "@S40").colour = "w+/b,w+/r";
-  if (ask.Read(con).escaped || std::string(xbase::AllTrim(folder)).empty()) return xbase::Status::OK();
-  const frame::OpenedTables tables = OpenTargets(session, documents::TransferFolder(session, folder));
-  if (!tables) {
-    session.CloseTables();
-    return xbase::Status::OK();
+  std::string file;
+  const bool asked = !ask.Read(con).escaped && !std::string(xbase::AllTrim(folder)).empty();
+  if (asked && !frame::FileInFolder(session, folder, "dtsj1.dbf", &file).ok()) {
+    NothingTakenIn(session, folder, "file revisi surat jalan dtsj1 tidak ada");
+  } else if (asked) {
+    const frame::OpenedTables tables =
+        OpenRevisionTables(session, documents::TransferFolder(session, folder), true, Targets());
+    int seen = 0;
+    const xbase::Status s = tables ? TakeInAll(session, tables, &seen) : xbase::Status::OK();
+    frame::ShowFailure(session, s);
+    if (tables && s.ok() && seen == 0) NothingTakenIn(session, folder, "tidak ada revisi surat jalan");
   }
-  xbase::WorkArea& revised = tables["dtsj1"];
-  xbase::WorkArea& lines = tables["dtsj2"];
-  xbase::Status s;
-  {
-    xbase::ShowDeleted show(&session.tables());
-    s = revised.SetOrder(0);
-    if (s.ok()) s = revised.GoTop();
-    while (s.ok() && !revised.eof()) {
-      const uint32_t at = revised.recno();
-      std::vector<uint32_t> rows;
-      s = lines.SeekAll(lines.PadToField("INVOICE", std::string(xbase::RTrim(revised.Text("INVOICE")))), &rows);
-      const double amount = s.ok() ? Receivable(revised, lines, rows, &s) : 0;
-      if (!s.ok()) break;
-      ShowNote(session, tables, revised, lines, rows, amount);
-      const int answer = console::PESAN(con, "yakin data akan diimpor (y/t)");
-      if (answer == 'Y' || answer == 'y') s = TakeIn(session, tables, rows, amount);
-      if (s.ok()) s = revised.GoTo(at);
-      if (s.ok()) s = revised.Skip();
-    }
-  }
-  frame::ShowFailure(session, s);
   session.CloseTables();
   return xbase::Status::OK();
 }

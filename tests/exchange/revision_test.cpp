@@ -115,7 +115,9 @@ TEST_F(RevisionTest, RevisionsReplaceNotesLinesAndReceivables) {
   AddSetRows(transfer.path(), "dtsj2",
              {{{"INVOICE", T("SJ1")}, {"KODE", T("A1")}, {"QUANTITY", N(5)}, {"HARGA", N(100)}, {"DISCOUNT", N(10)}},
               {{"INVOICE", T("SJ2")}, {"KODE", T("B2")}, {"QUANTITY", N(2)}, {"HARGA", N(200)}}});
-  Run(IREVISI, Keys({{key::kHome, 25}, Line(transfer.path()), {'y'}, {'y'}, {'y'}}));
+  // The folder offered is the one stored for transfers.
+  Run(IREVISI, Keys({{key::kEnter}, {'y'}, {'y'}, {'y'}}));
+  EXPECT_TRUE(support::Shown(rig.term, "Dir : " + transfer.path()));
   EXPECT_TRUE(support::Shown(rig.term, "                Jumlah dikurangi C.Disc :   5.00+  0.00 ="));
   EXPECT_TRUE(support::Shown(rig.term, "427.50"));
   EXPECT_EQ(LiveRows(rig.session, "SRTJLN1", {"INVOICE", "RELASI", "KTR1"}),
@@ -129,6 +131,19 @@ TEST_F(RevisionTest, RevisionsReplaceNotesLinesAndReceivables) {
             (std::vector<std::string>{"C1|4127.50", "C2|400.00"}));
   // The stored lines' goods came back (A1 9 + 3, B2 4) and the revised lines' left (A1 5, B2 2).
   EXPECT_EQ(LiveRows(rig.session, "STOKBRG", {"KODE", "JUMLAH"}), (std::vector<std::string>{"A1|7", "B2|2"}));
+}
+
+// With nothing to take in the clerk is told why: no revision file in the folder typed, or no revision
+// in it.
+TEST_F(RevisionTest, NothingTakenInIsSaidWithWhy) {
+  support::TempFolder empty;
+  Run(IREVISI, Keys({{key::kHome, 25}, Line(empty.path()), {' '}}));
+  EXPECT_TRUE(support::ShownWhole(rig.term, "Tidak ada yang diimpor: file revisi surat jalan dtsj1 tidak ada di " +
+                                                empty.path()));
+  Run(IREVISI, Keys({{key::kEnter}, {' '}}));
+  EXPECT_TRUE(support::ShownWhole(rig.term, "Tidak ada yang diimpor: tidak ada revisi surat jalan di " + transfer.path()));
+  EXPECT_EQ(LiveRows(rig.session, "PIUTDBT", {"NOTA", "DEBET"}),
+            (std::vector<std::string>{"SJ1|1000.00", "SJ3|300.00"}));
 }
 
 TEST_F(RevisionTest, EscAtACustomersLockLeavesThatNoteAndTakesInTheNext) {
