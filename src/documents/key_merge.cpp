@@ -67,6 +67,7 @@ xbase::Status MergeHeader(console::Console& con, xbase::Session& tables, const K
   const bool found = live.found();
   s = found ? console::LOCK_REC(con, live) : console::APP_REC(con, live);
   if (!s.ok()) return s;
+  if (merge.before_header) merge.before_header(found ? &live : nullptr);
   std::vector<double> kept;
   for (const char* field : merge.running) kept.push_back(found ? live.Number(field) : 0);
   if (found && live.deleted()) {

@@ -51,6 +51,9 @@ struct KeyMerge {
   // Numeric header fields that are running totals of this site: a replaced header keeps its own
   // value and a new one starts at 0, for the merged lines to move.
   std::vector<const char*> running;
+  // Told the live header of each document as it stands before it takes the incoming fields (deleted
+  // or not), or null when the key has none; nothing when empty.
+  std::function<void(const xbase::WorkArea* live)> before_header;
   // Takes back the effect of a live header about to be overwritten (not of a recalled one), and
   // applies the effect of the header once it holds the incoming fields; nothing when empty.
   std::function<xbase::Status(const xbase::WorkArea& live)> reverse_header;

@@ -1,5 +1,6 @@
 // Merging a branch export set into the head office's live tables, file group by file group, each
 // document replaced by its key (documents::MergeByKey) with the effects of its lines.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,14 @@ std::string Trimmed(const xbase::WorkArea& area, std::string_view field) {
   return std::string(xbase::RTrim(area.Text(field)));
 }
 
+// The header discounts a goods receipt stood at here before it was replaced: its lines were posted
+// at them, so they are taken back at them. Unknown without a live header.
+struct AppliedDiscounts {
+  bool known = false;
+  double discount1 = 0;
+  double discount2 = 0;
+};
+
 // One run of the import over one folder.
 class Import {
  public:
@@ -134,7 +143,8 @@ class Import {
 
  private:
   bool OpenIncoming(const char* name, const char* key);
-  documents::MergedLines Lines(const ImportGroup& group, const LinePair& pair);
+  documents::MergedLines Lines(const ImportGroup& group, const LinePair& pair,
+                               const std::shared_ptr<const AppliedDiscounts>& applied);
   void Progress(std::string_view text) { session_.console().Say(23, 0, xbase::PadR(text, 60)); }
   xbase::WorkArea* Area(std::string_view alias) { return session_.tables().Area(alias); }
 
@@ -154,7 +164,8 @@ bool Import::OpenIncoming(const char* name, const char* key) {
   return s.ok();
 }
 
-documents::MergedLines Import::Lines(const ImportGroup& group, const LinePair& pair) {
+documents::MergedLines Import::Lines(const ImportGroup& group, const LinePair& pair,
+                                     const std::shared_ptr<const AppliedDiscounts>& applied) {
   documents::MergedLines lines;
   lines.incoming = Area(pair.incoming);
   lines.live = Area(pair.live);
@@ -168,11 +179,15 @@ documents::MergedLines Import::Lines(const ImportGroup& group, const LinePair& p
     case Effect::kNone:
     case Effect::kReceivable: break;
     case Effect::kReceipt:
-      lines.reverse = [session, header](const xbase::WorkArea& line) {
+      // A stored line is taken back at the net price it was posted at: its own price and discounts and
+      // the header discounts the receipt had here (a receipt sent again may carry other ones).
+      lines.reverse = [session, header, applied](const xbase::WorkArea& line) {
+        const double d1 = applied->known ? applied->discount1 : header->Number("DISCOUNT");
+        const double d2 = applied->known ? applied->discount2 : header->Number("DISCOUNT2");
         double average = 0;
         return purchasing::UPSTOCK(*session, Trimmed(line, "GUDANG"), Trimmed(line, "KODE"), 0, line.Number("QUANTITY"),
-                                   line.Number("HARGA"), line.Number("DISCOUNT"), line.Number("DISCOUNT2"),
-                                   header->Number("DISCOUNT"), header->Number("DISCOUNT2"), &average, kSentGoods);
+                                   line.Number("HARGA"), line.Number("DISCOUNT"), line.Number("DISCOUNT2"), d1, d2,
+                                   &average, kSentGoods);
       };
       lines.apply = [session, header](const xbase::WorkArea& line, xbase::WorkArea& live, size_t) {
         double average = 0;
@@ -269,7 +284,14 @@ bool Import::Merge(const ImportGroup& group) {
   merge.key_fields = group.key_fields;
   merge.see_deleted = group.see_deleted;
   merge.running = group.running;
-  for (const LinePair& pair : group.lines) merge.lines.push_back(Lines(group, pair));
+  const auto applied = std::make_shared<AppliedDiscounts>();
+  if (group.effect == Effect::kReceipt) {
+    merge.before_header = [applied](const xbase::WorkArea* live) {
+      *applied = live == nullptr ? AppliedDiscounts{}
+                                 : AppliedDiscounts{true, live->Number("DISCOUNT"), live->Number("DISCOUNT2")};
+    };
+  }
+  for (const LinePair& pair : group.lines) merge.lines.push_back(Lines(group, pair, applied));
   if (merge.live != nullptr) merge.written.push_back(merge.live);
   for (const documents::MergedLines& lines : merge.lines) merge.written.push_back(lines.live);
   for (const char* table : group.postings) merge.written.push_back(Area(table));

@@ -1,5 +1,5 @@
 // Taking in delivery-note revisions at the receiving site: each revised note replaces the note, its
-// lines and its receivable.
+// lines with their stock, and its receivable.
 #include <string>
 #include <vector>
 
@@ -12,10 +12,12 @@
 #include "documents/record_writes.h"
 #include "documents/save_scope.h"
 #include "documents/shared_postings.h"
+#include "documents/stock_posting.h"
 #include "documents/stored_lines.h"
 #include "documents/transfer_folder.h"
 #include "exchange/exchange.h"
 #include "exchange/revision_tables.h"
+#include "frame/import_folder.h"
 #include "frame/open_table.h"
 #include "frame/status_display.h"
 #include "xbase/keyed_read.h"
@@ -27,8 +29,12 @@ namespace {
 
 // The live tables the revisions replace rows in, with their aliases.
 std::vector<frame::TableUse> Targets() {
-  return {"MASTBRJ", "MASTCUS", {"SRTJLN1", "inv"}, {"SRTJLN2", "krt"}, {"SRTJLN3", "krk"}, {"SETUP", "setup"},
-          "PIUTDBT"};
+  return {"MASTBRJ", "STOKBRG", "MASTCUS", {"SRTJLN1", "inv"}, {"SRTJLN2", "krt"}, {"SRTJLN3", "krk"},
+          {"SETUP", "setup"}, "PIUTDBT"};
+}
+
+std::string Trimmed(const xbase::WorkArea& area, std::string_view field) {
+  return std::string(xbase::RTrim(area.Text(field)));
 }
 
 double Factor(double discount) { return (100 - discount) / 100; }
@@ -159,15 +165,35 @@ xbase::Status WriteRevision(frame::Session& session, const frame::OpenedTables& 
     s = notes.Seek(notes.PadToField("INVOICE", invoice));
     if (s.ok()) s = documents::MergeHeaderRow(con, notes, notes.found(), revised, true);
   }
+  // As the revision at the sending site did: every stored line's goods come back, the revised lines'
+  // goods leave.
   documents::MergedLines lines;
   lines.incoming = &tables["dtsj2"];
   lines.live = &tables["krt"];
+  lines.reverse = [&session](const xbase::WorkArea& line) {
+    return documents::UPMASTERBARANG(session, Trimmed(line, "KODE"), Trimmed(line, "GUDANG"), line.Number("QUANTITY"), 0);
+  };
+  lines.apply = [&session](const xbase::WorkArea& line, xbase::WorkArea&, size_t) {
+    return documents::UPMASTERBARANG(session, Trimmed(line, "KODE"), Trimmed(line, "GUDANG"), 0, line.Number("QUANTITY"));
+  };
   if (s.ok()) s = documents::MergeKeyLines(con, session.tables(), lines, revised, 1);
   return s.ok() ? ReplaceReceivable(session, tables["PIUTDBT"], revised, amount) : s;
 }
 
+// The stock rows the lines of `invoice` in `lines` (on their invoice order) move, named in a save.
+xbase::Status NameLineStock(documents::SaveScope& save, frame::Session& session, xbase::WorkArea& lines,
+                            const std::string& invoice) {
+  std::vector<uint32_t> rows;
+  xbase::Status s = lines.SeekAll(lines.PadToField("INVOICE", invoice), &rows);
+  for (size_t i = 0; s.ok() && i < rows.size(); ++i) {
+    if (s = lines.GoTo(rows[i]); s.ok()) s = documents::NameStockMove(save, session, Trimmed(lines, "KODE"), Trimmed(lines, "GUDANG"));
+  }
+  return s;
+}
+
 // What taking in the note standing in dtsj1 changes: the notes and their lines (whole tables, as the
-// merge rewrites rows it finds by key), the receivable, and the balances of its old and new customer.
+// merge rewrites rows it finds by key), the stock of the stored and the revised lines, the
+// receivable, and the balances of its old and new customer.
 xbase::Status NameRevision(documents::SaveScope& save, frame::Session& session, const frame::OpenedTables& tables) {
   const xbase::WorkArea& revised = tables["dtsj1"];
   xbase::WorkArea& debts = tables["PIUTDBT"];
@@ -176,7 +202,9 @@ xbase::Status NameRevision(documents::SaveScope& save, frame::Session& session, 
     save.Append(tables[alias]);
   }
   const std::string invoice = std::string(xbase::RTrim(revised.Text("INVOICE")));
-  xbase::Status s = documents::NameKeyedRecord(save, debts, "PIUTDBT1", debts.PadToField("NOTA", invoice));
+  xbase::Status s = NameLineStock(save, session, tables["krt"], invoice);
+  if (s.ok()) s = NameLineStock(save, session, tables["dtsj2"], invoice);
+  if (s.ok()) s = documents::NameKeyedRecord(save, debts, "PIUTDBT1", debts.PadToField("NOTA", invoice));
   // The receivable's customer has a balance the save changes: a receivable that cannot be read
   // stops the save before its locks, rather than leaving that balance unlocked.
   bool found = false;
@@ -201,10 +229,34 @@ xbase::Status TakeIn(frame::Session& session, const frame::OpenedTables& tables,
   return save.CommitWrites(s);
 }
 
-// The live tables, then the revision tables of `folder`.
-frame::OpenedTables OpenTargets(frame::Session& session, const std::string& folder) {
-  if (!frame::OpenTables(session, Targets())) return frame::OpenedTables();
-  return OpenRevisionTables(session, folder, true, Targets());
+// Says that nothing was taken in from `folder` (as typed), and why.
+void NothingTakenIn(frame::Session& session, std::string_view folder, std::string_view why) {
+  console::PESAN(session.console(), "Tidak ada yang diimpor: " + std::string(why) + " di " + std::string(xbase::AllTrim(folder)),
+                 "gr+/r");
+}
+
+// Shows every revision standing in the revision tables and takes in those the clerk says yes to; *seen
+// counts them. The first failure is given back (shown by the caller).
+xbase::Status TakeInAll(frame::Session& session, const frame::OpenedTables& tables, int* seen) {
+  xbase::WorkArea& revised = tables["dtsj1"];
+  xbase::WorkArea& lines = tables["dtsj2"];
+  xbase::ShowDeleted show(&session.tables());
+  xbase::Status s = revised.SetOrder(0);
+  if (s.ok()) s = revised.GoTop();
+  while (s.ok() && !revised.eof()) {
+    const uint32_t at = revised.recno();
+    std::vector<uint32_t> rows;
+    s = lines.SeekAll(lines.PadToField("INVOICE", std::string(xbase::RTrim(revised.Text("INVOICE")))), &rows);
+    const double amount = s.ok() ? Receivable(revised, lines, rows, &s) : 0;
+    if (!s.ok()) break;
+    ShowNote(session, tables, revised, lines, rows, amount);
+    const int answer = console::PESAN(session.console(), "yakin data akan diimpor (y/t)");
+    if (answer == 'Y' || answer == 'y') s = TakeIn(session, tables, rows, amount);
+    if (s.ok()) s = revised.GoTo(at);
+    if (s.ok()) s = revised.Skip();
+    ++*seen;
+  }
+  return s;
 }
 
 }  // namespace
@@ -212,40 +264,30 @@ frame::OpenedTables OpenTargets(frame::Session& session, const std::string& fold
 xbase::Status IREVISI(frame::Session& session, const std::vector<xbase::Value>&) {
   console::Console& con = session.console();
   console::ScreenKeeper keep(con);
-  std::string folder = xbase::PadR(kRevisionFolder, 60);
+  // The folder offered is the one stored for transfers, as the sending screen offers it.
+  std::string folder;
+  if (!frame::OpenTables(session, Targets())) return xbase::Status::OK();  // told on row 24
+  if (xbase::Status s = documents::StoredTransferFolder(session, &folder, kRevisionFolder); !s.ok()) {
+    return frame::CloseTables(session, s);
+  }
   const std::string colour = "Gr+/b";
   console::ISHADOW(con, 5, 10, 9, 69, colour);
   console::TENGAH(con, 6, "Impor Revisi Surat Jalan", colour);
   con.Say(7, 16, "Dir :", con.Colour(colour));
   console::GetList ask;
   ask.Add(7, 22, &folder, "@S40").colour = "w+/b,w+/r";
-  if (ask.Read(con).escaped || std::string(xbase::AllTrim(folder)).empty()) return xbase::Status::OK();
-  const frame::OpenedTables tables = OpenTargets(session, documents::TransferFolder(session, folder));
-  if (!tables) {
-    session.CloseTables();
-    return xbase::Status::OK();
+  std::string file;
+  const bool asked = !ask.Read(con).escaped && !std::string(xbase::AllTrim(folder)).empty();
+  if (asked && !frame::FileInFolder(session, folder, "dtsj1.dbf", &file).ok()) {
+    NothingTakenIn(session, folder, "file revisi surat jalan dtsj1 tidak ada");
+  } else if (asked) {
+    const frame::OpenedTables tables =
+        OpenRevisionTables(session, documents::TransferFolder(session, folder), true, Targets());
+    int seen = 0;
+    const xbase::Status s = tables ? TakeInAll(session, tables, &seen) : xbase::Status::OK();
+    frame::ShowFailure(session, s);
+    if (tables && s.ok() && seen == 0) NothingTakenIn(session, folder, "tidak ada revisi surat jalan");
   }
-  xbase::WorkArea& revised = tables["dtsj1"];
-  xbase::WorkArea& lines = tables["dtsj2"];
-  xbase::Status s;
-  {
-    xbase::ShowDeleted show(&session.tables());
-    s = revised.SetOrder(0);
-    if (s.ok()) s = revised.GoTop();
-    while (s.ok() && !revised.eof()) {
-      const uint32_t at = revised.recno();
-      std::vector<uint32_t> rows;
-      s = lines.SeekAll(lines.PadToField("INVOICE", std::string(xbase::RTrim(revised.Text("INVOICE")))), &rows);
-      const double amount = s.ok() ? Receivable(revised, lines, rows, &s) : 0;
-      if (!s.ok()) break;
-      ShowNote(session, tables, revised, lines, rows, amount);
-      const int answer = console::PESAN(con, "yakin data akan diimpor (y/t)");
-      if (answer == 'Y' || answer == 'y') s = TakeIn(session, tables, rows, amount);
-      if (s.ok()) s = revised.GoTo(at);
-      if (s.ok()) s = revised.Skip();
-    }
-  }
-  frame::ShowFailure(session, s);
   session.CloseTables();
   return xbase::Status::OK();
 }

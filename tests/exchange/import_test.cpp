@@ -11,7 +11,9 @@
 #include "exchange/exchange_test_helpers.h"
 #include "support/other_workstation.h"
 #include "support/scripted_session.h"
+#include "support/site_folder.h"
 #include "support/temp_folder.h"
+#include "support/verified_folder.h"
 #include "xbase/search_path.h"
 
 namespace exchange {
@@ -195,6 +197,42 @@ TEST_F(ImportTest, EscAtADocumentsLockStopsTheImportBeforeItsFirstWrite) {
   EXPECT_EQ(LiveRows(rig.session, "MEMGDG2", {"INVOICE", "TERKIRIM"}), (std::vector<std::string>{"SJ1|T", "-SJ9|F"}));
   EXPECT_EQ(LiveRows(rig.session, "MEMADM2", {"INVOICE", "TERKIRIM", "NOTES"}),
             (std::vector<std::string>{"SJ1|T|DITERIMA"}));
+}
+
+// A goods receipt sent again with another header discount: the head office takes back what it posted,
+// at the net price it posted it at (the discount it had here), before it posts the receipt anew.
+TEST(ReceiptImportTest, AReceiptSentAgainIsTakenBackAtTheDiscountItWasPostedAt) {
+  support::TempFolder root;
+  const std::string data = root.File("data");
+  ASSERT_TRUE(site::MakeDataFolder(data, support::TestOptions(support::TestRegistry(), false), nullptr).ok());
+  support::SessionRig rig;
+  rig.session.SetSearchPath(data);
+  // 100 pieces of B1 at an average of 13,000, here since an adjustment.
+  AddRows(Open(rig.session, "JUSTMEN"), {{{"NOMOR", T("ADJ1")}, {"TANGGAL", Day(kDay - 1)}, {"KODE", T("B1")},
+                                          {"GUDANG", T("G1")}, {"QUANTITY", N(100)}, {"HARGA", N(13000)}}});
+  AddRows(Open(rig.session, "MASTBRJ"), {{{"KODE", T("B1")}, {"JUMLAH", N(100)}, {"HRG_RATA", N(13000)}}});
+  AddRows(Open(rig.session, "STOKBRG"),
+          {{{"KODE", T("B1")}, {"GUDANG", T("G1")}, {"JUMLAH", N(100)}, {"HRG_RATA", N(13000)}}});
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  // The branch's receipt of 100 pieces at 20,000, first less 10 % (net 18,000), then less 20 % (16,000).
+  for (const double discount : {10, 20}) {
+    SCOPED_TRACE(discount);
+    support::TempFolder set;
+    ASSERT_TRUE(CreateExportSet(set.path()).ok());
+    AddSetRows(set.path(), "exbl1", {{{"NO_BPB", T("BPB2")}, {"TANGGAL", Day(kDay)}, {"DISCOUNT", N(discount)}}});
+    AddSetRows(set.path(), "exbl2", {{{"NO_BPB", T("BPB2")}, {"KODE", T("B1")}, {"GUDANG", T("G1")},
+                                      {"QUANTITY", N(100)}, {"HARGA", N(20000)}}});
+    ASSERT_TRUE(PROSESIMPORDATA(rig.session, set.path()));
+    ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  }
+  // Back to 100 at 13,000, then 100 at 16,000: 14,500 (taken back at 16,000 it was 15,500).
+  EXPECT_EQ(LiveRows(rig.session, "MASTBRJ", {"KODE", "JUMLAH", "HRG_RATA"}),
+            (std::vector<std::string>{"B1|200|14500.00"}));
+  EXPECT_EQ(LiveRows(rig.session, "STOKBRG", {"KODE", "JUMLAH", "HRG_RATA"}),
+            (std::vector<std::string>{"B1|200|14500.00"}));
+  EXPECT_EQ(LiveRows(rig.session, "BPBELI2", {"KODE", "QUANTITY", "HRG_RATA"}),
+            (std::vector<std::string>{"B1|100|14500.00"}));
+  support::ExpectVerified(data);
 }
 
 }  // namespace

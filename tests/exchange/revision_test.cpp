@@ -60,7 +60,7 @@ class RevisionTest : public ::testing::Test {
     ASSERT_TRUE(rig.session.tables().CloseAll().ok());
   }
 
-  support::TempDataFolder folder{{"SETUP", "MASTBRJ", "MASTCUS", "SRTJLN1", "SRTJLN2", "SRTJLN3", "PIUTDBT"}};
+  support::TempDataFolder folder{{"SETUP", "MASTBRJ", "STOKBRG", "MASTCUS", "SRTJLN1", "SRTJLN2", "SRTJLN3", "PIUTDBT"}};
   support::TempFolder transfer;
   support::SessionRig rig;
 };
@@ -115,7 +115,9 @@ TEST_F(RevisionTest, RevisionsReplaceNotesLinesAndReceivables) {
   AddSetRows(transfer.path(), "dtsj2",
              {{{"INVOICE", T("SJ1")}, {"KODE", T("A1")}, {"QUANTITY", N(5)}, {"HARGA", N(100)}, {"DISCOUNT", N(10)}},
               {{"INVOICE", T("SJ2")}, {"KODE", T("B2")}, {"QUANTITY", N(2)}, {"HARGA", N(200)}}});
-  Run(IREVISI, Keys({{key::kHome, 25}, Line(transfer.path()), {'y'}, {'y'}, {'y'}}));
+  // The folder offered is the one stored for transfers.
+  Run(IREVISI, Keys({{key::kEnter}, {'y'}, {'y'}, {'y'}}));
+  EXPECT_TRUE(support::Shown(rig.term, "Dir : " + transfer.path()));
   EXPECT_TRUE(support::Shown(rig.term, "                Jumlah dikurangi C.Disc :   5.00+  0.00 ="));
   EXPECT_TRUE(support::Shown(rig.term, "427.50"));
   EXPECT_EQ(LiveRows(rig.session, "SRTJLN1", {"INVOICE", "RELASI", "KTR1"}),
@@ -127,6 +129,21 @@ TEST_F(RevisionTest, RevisionsReplaceNotesLinesAndReceivables) {
   // Each customer's balance moves from the old amounts to the revised ones: 5000 - 1000 + 427.50 - 300.
   EXPECT_EQ(LiveRows(rig.session, "MASTCUS", {"RELASI", "SALDO"}),
             (std::vector<std::string>{"C1|4127.50", "C2|400.00"}));
+  // The stored lines' goods came back (A1 9 + 3, B2 4) and the revised lines' left (A1 5, B2 2).
+  EXPECT_EQ(LiveRows(rig.session, "STOKBRG", {"KODE", "JUMLAH"}), (std::vector<std::string>{"A1|7", "B2|2"}));
+}
+
+// With nothing to take in the clerk is told why: no revision file in the folder typed, or no revision
+// in it.
+TEST_F(RevisionTest, NothingTakenInIsSaidWithWhy) {
+  support::TempFolder empty;
+  Run(IREVISI, Keys({{key::kHome, 25}, Line(empty.path()), {' '}}));
+  EXPECT_TRUE(support::ShownWhole(rig.term, "Tidak ada yang diimpor: file revisi surat jalan dtsj1 tidak ada di " +
+                                                empty.path()));
+  Run(IREVISI, Keys({{key::kEnter}, {' '}}));
+  EXPECT_TRUE(support::ShownWhole(rig.term, "Tidak ada yang diimpor: tidak ada revisi surat jalan di " + transfer.path()));
+  EXPECT_EQ(LiveRows(rig.session, "PIUTDBT", {"NOTA", "DEBET"}),
+            (std::vector<std::string>{"SJ1|1000.00", "SJ3|300.00"}));
 }
 
 TEST_F(RevisionTest, EscAtACustomersLockLeavesThatNoteAndTakesInTheNext) {
@@ -136,11 +153,12 @@ TEST_F(RevisionTest, EscAtACustomersLockLeavesThatNoteAndTakesInTheNext) {
   AddSetRows(transfer.path(), "dtsj2",
              {{{"INVOICE", T("SJ1")}, {"KODE", T("A1")}, {"QUANTITY", N(5)}, {"HARGA", N(100)}, {"DISCOUNT", N(10)}},
               {{"INVOICE", T("SJ2")}, {"KODE", T("B2")}, {"QUANTITY", N(2)}, {"HARGA", N(200)}}});
-  // C1's balance as its receivables make it, and the stock the notes' lines leave after the revisions
-  // (taking in a revision moves no stock).
+  // C1's balance as its receivables make it, and the stock the notes' lines leave (A1 9 + 3, B2 4).
   support::CompleteSmallFolder(folder.path());
-  AddRows(Open(rig.session, "STOKBRG"), {{{"KODE", T("A1")}, {"JUMLAH", N(-8)}}, {{"KODE", T("B2")}, {"JUMLAH", N(-2)}}});
-  AddRows(Open(rig.session, "MASTBRJ"), {{{"KODE", T("A1")}, {"JUMLAH", N(-8)}}, {{"KODE", T("B2")}, {"JUMLAH", N(-2)}}});
+  AddRows(Open(rig.session, "STOKBRG"),
+          {{{"KODE", T("A1")}, {"JUMLAH", N(-12)}}, {{"KODE", T("B2")}, {"JUMLAH", N(-4)}}});
+  AddRows(Open(rig.session, "MASTBRJ"),
+          {{{"KODE", T("A1")}, {"JUMLAH", N(-12)}}, {{"KODE", T("B2")}, {"JUMLAH", N(-4)}}});
   xbase::WorkArea& customers = Open(rig.session, "MASTCUS");
   ASSERT_TRUE(customers.GoTo(1).ok() && customers.Lock().ok() && customers.Put("SALDO", N(1300)).ok() &&
               customers.Unlock().ok());
@@ -163,6 +181,10 @@ TEST_F(RevisionTest, EscAtACustomersLockLeavesThatNoteAndTakesInTheNext) {
   EXPECT_EQ(LiveRows(rig.session, "PIUTDBT", {"NOTA", "RELASI", "DEBET"}),
             (std::vector<std::string>{"SJ1|C1|427.50", "SJ3|C1|300.00", "SJ2|C2|400.00"}));
   EXPECT_EQ(LiveRows(rig.session, "MASTCUS", {"RELASI", "SALDO"}), (std::vector<std::string>{"C1|727.50", "C2|400.00"}));
+  // The revised lines moved the stock as the revision did where it was made: A1 9 back and 5 out, B2 4
+  // back, and SJ2's 2 out.
+  EXPECT_EQ(LiveRows(rig.session, "STOKBRG", {"KODE", "JUMLAH"}), (std::vector<std::string>{"A1|-8", "B2|-2"}));
+  EXPECT_EQ(LiveRows(rig.session, "MASTBRJ", {"KODE", "JUMLAH"}), (std::vector<std::string>{"A1|-8", "B2|-2"}));
   support::ExpectVerified(folder.path());
 }
 
