@@ -40,7 +40,8 @@ console::ValueRow GoodsRow(const MinuteApproval& approval, size_t k) {
           Value::Num(g.price2),                   Value::Num(g.price4),   Value::Num(g.ordered)};
 }
 
-// The goods code: "?" or "/" picks from the goods master, whose name fills the row; a new code stays.
+// The goods code: "?" or "/" picks from the goods master, whose name fills the row, and whose group and
+// sizes fill what the row leaves empty; a new code stays.
 bool TakeCode(frame::Session& session, ApprovedGoods* goods, Value* value) {
   std::string code = value->text();
   frame::PickSpec pick;
@@ -51,7 +52,10 @@ bool TakeCode(frame::Session& session, ApprovedGoods* goods, Value* value) {
   xbase::WorkArea* items = nullptr;
   if (!frame::Checked(session, frame::PickAndSeek(session, pick, &code, &found, &items))) return false;
   goods->code = xbase::PadR(xbase::RTrim(code), 10);
-  if (found && !xbase::IsBlank(goods->code)) goods->name = items->Text("NAMA");
+  if (found && !xbase::IsBlank(goods->code)) {
+    goods->name = items->Text("NAMA");
+    KeepStoredSizes(*items, goods);
+  }
   return true;
 }
 

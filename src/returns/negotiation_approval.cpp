@@ -130,6 +130,12 @@ xbase::Status CheckApprovedGoods(const frame::OpenedTables& tables, const Minute
   return FitsGoodsMaster(tables["MASTBRJ"], goods, k);
 }
 
+void KeepStoredSizes(const xbase::WorkArea& item, ApprovedGoods* goods) {
+  if (xbase::IsBlank(goods->group)) goods->group = xbase::PadR(xbase::RTrim(item.Text("GOLONGAN")), 10);
+  if (goods->dos == 0) goods->dos = item.Number("DOS");
+  if (goods->pak == 0) goods->pak = item.Number("PAK");
+}
+
 xbase::Status UPPROPERTY(frame::Session& session, xbase::WorkArea& items, const ApprovedGoods& goods) {
   console::Console& con = session.console();
   bool found = false;
@@ -141,9 +147,11 @@ xbase::Status UPPROPERTY(frame::Session& session, xbase::WorkArea& items, const 
                        {{"KODE", T(goods.code)}, {"HRG_BELI", N(goods.price4)}, {"HRG_RATA", N(goods.price4)},
                         {"TG_INPUT", D(session.Today())}, {"OPERATOR", T(session.MMEMBER.nik)}});
   }
-  if (Unchanged(items, item.Values(goods))) return xbase::Status::OK();
+  ApprovedGoods kept = goods;
+  KeepStoredSizes(items, &kept);
+  if (Unchanged(items, item.Values(kept))) return xbase::Status::OK();
   documents::FieldValues fields;
-  s = item.CheckedValues(items, goods, {{"TG_INPUT", D(session.Today())}, {"OPERATOR", T("APPBAC")}}, &fields);
+  s = item.CheckedValues(items, kept, {{"TG_INPUT", D(session.Today())}, {"OPERATOR", T("APPBAC")}}, &fields);
   if (s.ok()) s = console::LOCK_REC(con, items);
   return s.ok() ? documents::PutAndRelease(items, fields) : s;
 }

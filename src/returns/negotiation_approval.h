@@ -72,10 +72,15 @@ xbase::Status SaveApproval(frame::Session& session, const frame::OpenedTables& t
 // The writes of an approval, checked before: the head office's save and the branch's confirmation.
 xbase::Status WriteApproval(frame::Session& session, const frame::OpenedTables& tables, const MinuteApproval& approval);
 
+// The group, carton size (DOS) and pack size (PAK) of the item `item` stands on, where the goods row
+// leaves them empty: an approval never blanks what every carton conversion of the item relies on.
+void KeepStoredSizes(const xbase::WorkArea& item, ApprovedGoods* goods);
+
 // UPPROPERTY: the goods code is appended to MASTBRJ with its names, group, unit, prices, sizes, the
 // purchase and average cost (both the fourth price), today and the user; an existing item takes the
-// names, group, unit, prices and sizes with "APPBAC" as operator and keeps its costs, which only stock
-// postings move. An item the row would not change is left as it is. `items` is the goods master.
+// names, group, unit, prices and sizes with "APPBAC" as operator (its own group and sizes kept where
+// the row leaves them empty) and keeps its costs, which only stock postings move. An item the row
+// would not change is left as it is. `items` is the goods master.
 xbase::Status UPPROPERTY(frame::Session& session, xbase::WorkArea& items, const ApprovedGoods& goods);
 
 // _UPPROPERTY: UPPROPERTY for the row of the confirmation file the area stands on.

@@ -93,6 +93,12 @@ class NegotiationExchangeTest : public ::testing::Test {
 };
 
 TEST_F(NegotiationExchangeTest, TheMinuteGoesToHeadOfficeAndItsApprovalComesBackTwiceChangingNothingTheSecondTime) {
+  // Both sites hold BRG01 in group G1 (12 a carton, 6 a pack); its approval row leaves all three empty.
+  for (NegotiationSite* site : {&branch, &head}) {
+    xbase::WorkArea& items = site->tables["MASTBRJ"];
+    ASSERT_TRUE(items.GoTo(1).ok() && items.Lock().ok() && items.Put("GOLONGAN", support::T("G1")).ok() &&
+                items.Unlock().ok());
+  }
   Send({"0000000042"});
   ApproveAtHeadOffice();
   ApplyAtBranch();
@@ -108,6 +114,8 @@ TEST_F(NegotiationExchangeTest, TheMinuteGoesToHeadOfficeAndItsApprovalComesBack
             (Rows{"0000000042||BRG01||01|PANEL LISTRIK|PANEL LISTRIK|UNIT|5000000|5000000|5000000|5000000|0|0|2",
                   "0000000042|J2|NEW01||02|KABEL NYY|KABEL NYY|ROL|1000000|1000000|1000000|1000000|0|0|3"}));
   EXPECT_EQ(at_branch.at("MASTBRJ"), at_head.at("MASTBRJ"));
+  EXPECT_EQ(at_branch.at("MASTBRJ")[0],
+            "BRG01|G1||PANEL LISTRIK|PANEL LISTRIK|UNIT|0|5000000|5000000|5000000|6|12|0|0|5000000|700|650|20261208|APPBAC|0|0|0|0|0");
   EXPECT_EQ(at_branch.at("MASTBRJ")[1],
             "NEW01|||KABEL NYY|KABEL NYY|ROL|0|1000000|1000000|1000000|0|0|0|0|1000000|1000000|1000000|20261208|ADMIN01|0|0|0|0|0");
 

@@ -111,5 +111,30 @@ TEST(NegotiationScreenTest, AStoredMinuteKeepsWhatWasTypedForItsCustomer) {
             Rows{"0000000042|JKT001|20261208|C0001||||CV. LAIN|||||S|S|0|0|P|F|0|0|||||F|PEC1|20261208|ADMIN01"});
 }
 
+// Head office approves the minute's first product as the existing BRG01 without typing its group or
+// sizes: the row shows the item's own (G1, 12 a carton, 6 a pack), and they are what is stored.
+TEST(NegotiationScreenTest, AnApprovalRowOfAnExistingItemTakesTheItemsGroupAndSizes) {
+  NegotiationSite site;
+  Minute minute = TwoProductMinute(5);
+  ASSERT_TRUE(SaveMinute(site.rig.session, site.tables, &minute).ok());
+  xbase::WorkArea& items = site.tables["MASTBRJ"];
+  ASSERT_TRUE(items.GoTo(1).ok() && items.Lock().ok() && items.Put("GOLONGAN", support::T("G1")).ok() &&
+              items.Unlock().ok());
+  site.rig.session.CloseTables();
+  site.rig.term.AddKeys(Keys({Line("0000000042"), {key::kEnter, key::kEnter}, Line("J1"), {key::kRight},
+                              Line("BRG01"), {key::kRight, key::kRight, key::kRight, key::kRight, key::kRight},
+                              {key::kF10, key::kEnter, key::kEnter, key::kEsc}}));
+  ASSERT_TRUE(APPBAC(site.rig.session, {}).ok());
+  EXPECT_EQ(site.rig.term.keys_left(), 0u);
+  EXPECT_TRUE(Shown(site.rig.term, "Approval BAC NEGO No. 0000000042 sudah disimpan"));
+  // Scrolled right to the sizes, the row shows the item's own.
+  EXPECT_TRUE(Shown(site.rig.term, "  1 J1         PANEL LISTRIK        G1         UNIT        12       6"));
+  site.Reopen();
+  EXPECT_EQ(site.Contents("BAC_NPP"),
+            Rows{"0000000042|J1|BRG01|G1|01|PANEL LAMA|PANEL LISTRIK|UNIT|5000000|5000000|5000000|5000000|6|12|2"});
+  EXPECT_EQ(site.Contents("MASTBRJ")[0],
+            "BRG01|G1||PANEL LAMA|PANEL LISTRIK|UNIT|0|5000000|5000000|5000000|6|12|0|0|5000000|700|650|20261208|APPBAC|0|0|0|0|0");
+}
+
 }  // namespace
 }  // namespace returns
