@@ -210,6 +210,7 @@ TEST(ReceiptImportTest, AReceiptSentAgainIsTakenBackAtTheDiscountItWasPostedAt) 
   // 100 pieces of B1 at an average of 13,000, here since an adjustment.
   AddRows(Open(rig.session, "JUSTMEN"), {{{"NOMOR", T("ADJ1")}, {"TANGGAL", Day(kDay - 1)}, {"KODE", T("B1")},
                                           {"GUDANG", T("G1")}, {"QUANTITY", N(100)}, {"HARGA", N(13000)}}});
+  AddRows(Open(rig.session, "MASTGDG"), {{{"GUDANG", T("G1")}}});
   AddRows(Open(rig.session, "MASTBRJ"), {{{"KODE", T("B1")}, {"JUMLAH", N(100)}, {"HRG_RATA", N(13000)}}});
   AddRows(Open(rig.session, "STOKBRG"),
           {{{"KODE", T("B1")}, {"GUDANG", T("G1")}, {"JUMLAH", N(100)}, {"HRG_RATA", N(13000)}}});
