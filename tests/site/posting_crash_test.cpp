@@ -1,0 +1,112 @@
+// Postings that write many records, cut short at every tenth change they make on disk in a child
+// process: after the recovery the next start makes, every file the posting writes is as before it or
+// as after it, nothing of the cut-short run is left in the folder, and the posting run again leaves
+// the folder exactly as the uninterrupted run did.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "recaps/recap_posting.h"
+#include "site/crash_helpers.h"
+#include "site/data_folder.h"
+#include "support/programs.h"
+#include "support/temp_folder.h"
+#include "support/verified_folder.h"
+#include "xbase/journal_recovery.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using crash::Save;
+using crash::Snapshot;
+
+constexpr int kEvery = 10;
+
+class PostingCrashTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base_ = top_.File("base");
+    site::DataFolderOptions options;
+    options.demo = true;
+    options.today = crash::kToday;
+    ASSERT_TRUE(site::MakeDataFolder(base_, options, nullptr).ok());
+    before_ = crash::Take(base_);
+  }
+
+  std::string Copy(const std::string& name) {
+    const std::string to = top_.File(name);
+    fs::remove_all(to);
+    fs::copy(base_, to, fs::copy_options::recursive);
+    return to;
+  }
+
+  // The files of postings and saves left in the folder: journals and new files.
+  std::vector<std::string> LeftOver(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("palunda-", 0) == 0) names.push_back(name);
+    }
+    return names;
+  }
+
+  // Runs the posting whole, then cut short at every tenth change (at every change when it makes few):
+  // each recovered folder holds all of the run or none of it, and the run again gives the whole run's
+  // folder.
+  void CrashEveryTenth(const Save& posting) {
+    const std::string whole = Copy("whole");
+    ASSERT_EQ(support::WaitChild(crash::StartSave(whole, posting, 0, top_.File("count"))), 2) << "the posting failed";
+    std::vector<xbase::RecoveredSave> recovered;  // the empty journal the run's process left, as the next start finds it
+    ASSERT_TRUE(xbase::RecoverFolder(whole, xbase::RecoveryScope::kAll, &recovered).ok());
+    const Snapshot after = crash::Take(whole);
+    const std::vector<std::string> changed = crash::DifferingFiles(before_, after);
+    ASSERT_FALSE(changed.empty()) << "the posting changed nothing";
+    EXPECT_EQ(LeftOver(whole), std::vector<std::string>{});
+    support::ExpectVerified(whole);
+    int changes = 0;
+    std::ifstream(top_.File("count")) >> changes;
+    ASSERT_GT(changes, 1);
+    const Snapshot before_changed = crash::TakeFiles(base_, changed);
+    const Snapshot after_changed = crash::TakeFiles(whole, changed);
+    // A posting of few changes is cut short at every one of them.
+    const int every = changes < 5 * kEvery ? 1 : kEvery;
+    for (int k = every; k <= changes; k += every) {
+      const std::string what = "cut short at change " + std::to_string(k) + " of " + std::to_string(changes);
+      const std::string folder = Copy("at");
+      ASSERT_EQ(support::WaitChild(crash::StartSave(folder, posting, k, top_.File("count"))), 0) << what;
+      recovered.clear();
+      const xbase::Status s = xbase::RecoverFolder(folder, xbase::RecoveryScope::kAll, &recovered);
+      ASSERT_TRUE(s.ok()) << what << ": " << s.ToString();
+      const Snapshot now = crash::TakeFiles(folder, changed);
+      EXPECT_TRUE(now == before_changed || now == after_changed)
+          << what << ": differs from before in" << crash::Differing(before_changed, now) << " and from after in"
+          << crash::Differing(after_changed, now);
+      EXPECT_EQ(LeftOver(folder), std::vector<std::string>{}) << what;
+      ASSERT_EQ(support::WaitChild(crash::StartSave(folder, posting, 0, top_.File("count"))), 2) << what << ": the rerun failed";
+      EXPECT_EQ(crash::Differing(after, crash::Take(folder)), "") << what << ": the rerun differs from the whole run";
+    }
+  }
+
+  support::TempFolder top_;
+  std::string base_;
+  Snapshot before_;
+};
+
+bool Opened(frame::Session&) { return true; }
+
+TEST_F(PostingCrashTest, MonthlyRecap) {
+  CrashEveryTenth({Opened, [](frame::Session& session) { return recaps::PostRecaps(session, "202612"); }});
+}
+
+TEST_F(PostingCrashTest, YearlyRecap) {
+  CrashEveryTenth({Opened, [](frame::Session& session) { return recaps::PostRecaps(session, "2026"); }});
+}
+
+TEST_F(PostingCrashTest, ClosingStock) {
+  CrashEveryTenth({Opened, [](frame::Session& session) { return recaps::PostClosingStock(session, crash::kToday); }});
+}
+
+}  // namespace
