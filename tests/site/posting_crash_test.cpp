@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "frame/open_table.h"
+#include "frame/save_scope.h"
 #include "recaps/recap_posting.h"
 #include "site/crash_helpers.h"
 #include "site/data_folder.h"
+#include "stock/regeneration.h"
 #include "support/programs.h"
 #include "support/temp_folder.h"
 #include "support/verified_folder.h"
@@ -107,6 +110,31 @@ TEST_F(PostingCrashTest, YearlyRecap) {
 
 TEST_F(PostingCrashTest, ClosingStock) {
   CrashEveryTenth({Opened, [](frame::Session& session) { return recaps::PostClosingStock(session, crash::kToday); }});
+}
+
+TEST_F(PostingCrashTest, StockRegeneration) {
+  // Averages lost from the lines and stock rows of the folder, as an interrupted import may leave them.
+  {
+    crash::Workstation station(base_);
+    for (const char* table : {"SRTJLN2", "BPBELI2", "STOKBRG"}) {
+      xbase::WorkArea* area = nullptr;
+      ASSERT_TRUE(station.session.tables().Use(table, "", xbase::OpenMode::kExclusive, &area).ok());
+      for (uint32_t recno = 1; recno <= area->table().record_count(); ++recno) {
+        ASSERT_TRUE(area->GoTo(recno).ok());
+        ASSERT_TRUE(area->Put("HRG_RATA", xbase::Value::Num(0)).ok());
+      }
+    }
+    ASSERT_TRUE(station.session.tables().CloseAll().ok());
+    before_ = crash::Take(base_);
+  }
+  CrashEveryTenth({[](frame::Session& session) {
+                     return frame::FinishUnfinished(session, "STOKBRG") &&
+                            static_cast<bool>(frame::OpenTables(session, stock::RegenerationTables()));
+                   },
+                   [](frame::Session& session) {
+                     const bool regenerated = stock::Regenerate(session.tables(), "", "").ok();
+                     return session.tables().CloseAll().ok() && regenerated;
+                   }});
 }
 
 }  // namespace
