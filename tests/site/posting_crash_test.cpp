@@ -11,6 +11,8 @@
 
 #include "frame/open_table.h"
 #include "frame/save_scope.h"
+#include "purchasing/plan_base.h"
+#include "purchasing/plan_tables.h"
 #include "recaps/recap_posting.h"
 #include "site/crash_helpers.h"
 #include "site/data_folder.h"
@@ -134,6 +136,22 @@ TEST_F(PostingCrashTest, StockRegeneration) {
                    [](frame::Session& session) {
                      const bool regenerated = stock::Regenerate(session.tables(), "", "").ok();
                      return session.tables().CloseAll().ok() && regenerated;
+                   }});
+}
+
+TEST_F(PostingCrashTest, D1PlanBase) {
+  CrashEveryTenth({[](frame::Session& session) { return static_cast<bool>(purchasing::OpenBaseTables(session)); },
+                   [](frame::Session& session) {
+                     purchasing::PlanBase base;
+                     base.branch = "JKT001";
+                     base.warehouse = std::string(6, ' ');
+                     base.cut_off = purchasing::PlanCutOff(crash::kToday);
+                     base.ship = purchasing::PlanShipDate(crash::kToday);
+                     const std::string name = purchasing::PlanTableName(base.kind, base.branch, crash::kToday);
+                     const bool built = purchasing::RebuildPlanTable(session, base.kind, name, [&](xbase::WorkArea& plan) {
+                       return purchasing::FillPlan(session.tables(), plan, base, {});
+                     });
+                     return session.tables().CloseAll().ok() && built;
                    }});
 }
 
