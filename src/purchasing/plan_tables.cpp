@@ -39,8 +39,9 @@ std::vector<xbase::DbfField> PlanFields(PlanKind kind) {
 
 std::string IndexName(const std::string& name, int number) { return name + std::to_string(number); }
 
-// Where the work table `name` and its index files are, or are to be: the files found, else in the
-// data folder.
+// Where the work table `name`'s two index files and the table are, or are to be (the table last: a
+// reader that opens the new table finds its new indexes in place): the files found, else in the data
+// folder.
 std::vector<std::string> PlanFiles(const xbase::Session& tables, const std::string& name) {
   const std::vector<std::string>& folders = tables.search_path().folders();
   const std::string folder = folders.empty() ? "." : folders.front();
@@ -49,8 +50,8 @@ std::vector<std::string> PlanFiles(const xbase::Session& tables, const std::stri
     std::string path;
     files.push_back(tables.search_path().Find(file, extension, &path).ok() ? path : folder + "/" + file + "." + extension);
   };
-  find(name, "dbf");
   for (int number = 1; number <= 2; ++number) find(IndexName(name, number), "ntx");
+  find(name, "dbf");
   return files;
 }
 
@@ -118,7 +119,8 @@ bool RebuildPlanTable(frame::Session& session, PlanKind kind, const std::string&
   std::vector<std::string> asides;
   xbase::Status s = xbase::FileSwap::Begin(targets, &swap, &asides);
   std::unique_ptr<xbase::DbfTable> made;
-  if (s.ok()) s = xbase::DbfTable::Create(asides[0], PlanFields(kind), &made);
+  const std::string& table = asides[2];
+  if (s.ok()) s = xbase::DbfTable::Create(table, PlanFields(kind), &made);
   if (s.ok()) {
     const xbase::WorkAreaSettings settings;
     xbase::WorkArea plan(std::string(kPlanAlias), std::move(made), &settings);
@@ -130,7 +132,7 @@ bool RebuildPlanTable(frame::Session& session, PlanKind kind, const std::string&
   for (int number = 1; s.ok() && number <= 2; ++number) {
     frame::IndexProgress progress;
     frame::JINDEX(con, IndexName(name, number), 0, &progress);
-    s = xbase::BuildIndexFiles(asides[0], {{asides[static_cast<size_t>(number)], {kIndexKeys[number - 1]}}});
+    s = xbase::BuildIndexFiles(table, {{asides[static_cast<size_t>(number - 1)], {kIndexKeys[number - 1]}}});
   }
   if (s.ok()) s = swap->Commit();
   swap.reset();

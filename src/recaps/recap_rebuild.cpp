@@ -15,14 +15,15 @@ RecapRebuild::RecapRebuild(const frame::OpenedTables& tables, std::vector<RecapT
 
 xbase::Status RecapRebuild::Begin(std::string_view period) {
   std::vector<std::string> targets;
+  // Each table after its index files: a reader that opens a new table finds its new indexes in place.
   for (const RecapTable& table : recap_tables_) {
     xbase::WorkArea& area = tables_[table.name];
     first_.push_back(targets.size());
-    targets.push_back(area.table().path());
     for (size_t i = 0; i < area.orders().size(); ++i) targets.push_back(area.orders().at(i).index().path());
+    targets.push_back(area.table().path());
   }
   xbase::Status s = xbase::FileSwap::Begin(targets, &swap_, &asides_);
-  for (size_t i = 0; s.ok() && i < sums_.size(); ++i) s = sums_[i]->Begin(asides_[first_[i]], period);
+  for (size_t i = 0; s.ok() && i < sums_.size(); ++i) s = sums_[i]->Begin(asides_[TableAt(i)], period);
   return s;
 }
 
@@ -32,6 +33,10 @@ xbase::Status RecapRebuild::WriteMonth(std::string_view month) {
   return s;
 }
 
+size_t RecapRebuild::TableAt(size_t i) const {
+  return first_[i] + tables_[recap_tables_[i].name].orders().size();
+}
+
 xbase::Status RecapRebuild::Finish() {
   xbase::Status s;
   for (size_t i = 0; s.ok() && i < sums_.size(); ++i) {
@@ -39,14 +44,14 @@ xbase::Status RecapRebuild::Finish() {
     s = sums_[i]->Finish(&changed);
     xbase::NtxOrders& orders = tables_[recap_tables_[i].name].orders();
     if (s.ok() && !changed) {
-      for (size_t file = 0; s.ok() && file <= orders.size(); ++file) s = swap_->Drop(first_[i] + file);
+      for (size_t file = first_[i]; s.ok() && file <= TableAt(i); ++file) s = swap_->Drop(file);
       continue;
     }
     std::vector<xbase::IndexFile> indexes;
     for (size_t k = 0; k < orders.size(); ++k) {
-      indexes.push_back({asides_[first_[i] + 1 + k], xbase::RecipeOf(orders.at(k).index().header())});
+      indexes.push_back({asides_[first_[i] + k], xbase::RecipeOf(orders.at(k).index().header())});
     }
-    if (s.ok()) s = xbase::BuildIndexFiles(asides_[first_[i]], indexes);
+    if (s.ok()) s = xbase::BuildIndexFiles(asides_[TableAt(i)], indexes);
   }
   if (s.ok()) s = swap_->Commit();
   return s;

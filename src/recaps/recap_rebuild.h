@@ -48,11 +48,14 @@ class RecapRebuild {
   xbase::Status Finish();
 
  private:
+  // Where the new file of the i-th table's copy is in asides_, after those of its index files.
+  size_t TableAt(size_t i) const;
+
   const frame::OpenedTables& tables_;
   std::vector<RecapTable> recap_tables_;
   std::vector<std::unique_ptr<RecapSums>> sums_;
   std::unique_ptr<xbase::FileSwap> swap_;
-  std::vector<std::string> asides_;  // per table its copy, then one file per index file
+  std::vector<std::string> asides_;  // per table one new file per index file, then its copy
   std::vector<size_t> first_;        // where each table's files start in asides_
 };
 

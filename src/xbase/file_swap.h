@@ -36,8 +36,8 @@ class FileSwap {
 
   // The new file of target `i` is not wanted after all: removed now, its old file stays.
   Status Drop(size_t i);
-  // Makes every new file durable, marks the swap done, puts each new file in place of its target and
-  // removes the journal. A failure before the mark leaves every old file as it was; one after it
+  // Makes every new file durable, marks the swap done, puts each new file in place of its target (in
+  // the order of the targets) and removes the journal. A failure before the mark leaves every old file as it was; one after it
   // leaves the rest of the renames to recovery, and says so.
   Status Commit();
 

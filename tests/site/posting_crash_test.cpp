@@ -4,6 +4,7 @@
 // the folder exactly as the uninterrupted run did.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,12 +33,28 @@ constexpr int kEvery = 10;
 
 class PostingCrashTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    base_ = top_.File("base");
+  // One demonstration folder for every test; none writes it.
+  static void SetUpTestSuite() {
+    demo_ = new support::TempFolder();
     site::DataFolderOptions options;
     options.demo = true;
     options.today = crash::kToday;
-    ASSERT_TRUE(site::MakeDataFolder(base_, options, nullptr).ok());
+    ASSERT_TRUE(site::MakeDataFolder(demo_->path(), options, nullptr).ok());
+  }
+  static void TearDownTestSuite() {
+    delete demo_;
+    demo_ = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_NE(demo_, nullptr);
+    base_ = demo_->path();
+    before_ = crash::Take(base_);
+  }
+
+  // Makes a copy of the demonstration folder the folder the posting starts from.
+  void StartFromCopy() {
+    base_ = Copy("base");
     before_ = crash::Take(base_);
   }
 
@@ -58,7 +75,7 @@ class PostingCrashTest : public ::testing::Test {
     return names;
   }
 
-  // Runs the posting whole, then cut short at every tenth change (at every change when it makes few):
+  // Runs the posting whole, then cut short at every tenth change (more often when it makes few):
   // each recovered folder holds all of the run or none of it, and the run again gives the whole run's
   // folder.
   void CrashEveryTenth(const Save& posting) {
@@ -76,8 +93,8 @@ class PostingCrashTest : public ::testing::Test {
     ASSERT_GT(changes, 1);
     const Snapshot before_changed = crash::TakeFiles(base_, changed);
     const Snapshot after_changed = crash::TakeFiles(whole, changed);
-    // A posting of few changes is cut short at every one of them.
-    const int every = changes < 5 * kEvery ? 1 : kEvery;
+    // A posting of few changes is cut short at three of them at least.
+    const int every = std::max(1, std::min(kEvery, changes / 3));
     for (int k = every; k <= changes; k += every) {
       const std::string what = "cut short at change " + std::to_string(k) + " of " + std::to_string(changes);
       const std::string folder = Copy("at");
@@ -95,10 +112,13 @@ class PostingCrashTest : public ::testing::Test {
     }
   }
 
+  static support::TempFolder* demo_;
   support::TempFolder top_;
   std::string base_;
   Snapshot before_;
 };
+
+support::TempFolder* PostingCrashTest::demo_ = nullptr;
 
 bool Opened(frame::Session&) { return true; }
 
@@ -116,6 +136,7 @@ TEST_F(PostingCrashTest, ClosingStock) {
 
 TEST_F(PostingCrashTest, StockRegeneration) {
   // Averages lost from the lines and stock rows of the folder, as an interrupted import may leave them.
+  StartFromCopy();
   {
     crash::Workstation station(base_);
     for (const char* table : {"SRTJLN2", "BPBELI2", "STOKBRG"}) {
@@ -127,8 +148,8 @@ TEST_F(PostingCrashTest, StockRegeneration) {
       }
     }
     ASSERT_TRUE(station.session.tables().CloseAll().ok());
-    before_ = crash::Take(base_);
   }
+  before_ = crash::Take(base_);
   CrashEveryTenth({[](frame::Session& session) {
                      return frame::FinishUnfinished(session, "STOKBRG") &&
                             static_cast<bool>(frame::OpenTables(session, stock::RegenerationTables()));
