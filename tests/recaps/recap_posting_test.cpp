@@ -12,6 +12,7 @@
 #include "recaps/recap_rows_helpers.h"
 #include "recaps/recap_screens.h"
 #include "schema/open_table.h"
+#include "support/fuse_mounts.h"
 #include "support/programs.h"
 #include "support/scripted_session.h"
 #include "xbase/file_access.h"
@@ -233,6 +234,31 @@ TEST_F(RecapPostingTest, TheScreensAskThePeriodAndTheConfirmation) {
   rig.term.AddKeys({key::kEsc});
   ASSERT_TRUE(R1THDATA(rig.session, {}).ok());
   EXPECT_EQ(rig.term.keys_left(), 0u);
+}
+
+// Two workstations on a file server: a posting waits for a report that has a recap table open and, given
+// up, writes nothing; posted, the other workstation reads the new tables at once.
+TEST_F(RecapPostingTest, AReportOnAnotherWorkstationKeepsThePostingOutAndThenReadsItsTables) {
+  support::FuseMounts mounts;
+  ASSERT_FUSE_MOUNTED(mounts);
+  std::filesystem::copy(data.path(), mounts.backing() + "/data");
+  support::SessionRig poster, reader;
+  poster.session.SetSearchPath(mounts.first() + "/data");
+  reader.session.SetSearchPath(mounts.second() + "/data");
+  const std::vector<std::string> before = TableRows(reader.session, "RKP_CAB", {"KODE", "JL_QTY"});
+  poster.term.AddKeys({key::kEsc});  // gives up waiting for RKP_CAB
+  EXPECT_FALSE(PostRecaps(poster.session, "202612"));
+  EXPECT_TRUE(support::Shown(poster.term, "Mencoba membuka file RKP_CAB.Dbf"));
+  ASSERT_TRUE(reader.session.tables().CloseAll().ok());
+  EXPECT_EQ(TableRows(reader.session, "RKP_CAB", {"KODE", "JL_QTY"}), before);
+  ASSERT_TRUE(reader.session.tables().CloseAll().ok());
+
+  ASSERT_TRUE(PostRecaps(poster.session, "202612"));
+  EXPECT_EQ(TableRows(reader.session, "RKP_RLS", {"RELASI", "JL_QTY", "JL_CRT", "JL_VAL"}),
+            (std::vector<std::string>{"RELASI=AB01 JL_QTY=25 JL_CRT=5.50 JL_VAL=16.65",
+                                      "RELASI=AC01 JL_QTY=3 JL_CRT=1.25 JL_VAL=750.00",
+                                      "RELASI=ZZ01 JL_QTY=10 JL_CRT=1.00 JL_VAL=10.00"}));
+  ASSERT_TRUE(reader.session.tables().CloseAll().ok());
 }
 
 // A posting another workstation's process left part way is dropped when the clerk posts again, told on
