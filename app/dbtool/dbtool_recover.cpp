@@ -1,5 +1,5 @@
-// dbtool recover: undoes the saves that workstations which died left unfinished in a data folder,
-// as the next save at any workstation would, and prints what it did.
+// dbtool recover: undoes the saves that workstations which died left unfinished in a data folder, and
+// finishes or drops their postings, as the next save at any workstation would, and prints what it did.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -23,6 +23,12 @@ int Recover(const std::vector<std::string>& args) {
   for (const xbase::RecoveredSave& save : recovered) {
     if (save.torn) {
       std::printf("%s: cut short before the save wrote anything; removed\n", save.journal.c_str());
+      continue;
+    }
+    if (save.swap) {
+      std::printf("%s: the unfinished posting of %s (process %u) %s\n", save.journal.c_str(), save.host.c_str(), save.pid,
+                  save.swapped ? "finished" : "dropped; its files stay as they were");
+      for (const std::string& file : save.files) std::printf("  %s: %s\n", save.swapped ? "put in place" : "kept", file.c_str());
       continue;
     }
     std::printf("%s: the unfinished save of %s (process %u) undone\n", save.journal.c_str(), save.host.c_str(), save.pid);

@@ -176,6 +176,17 @@ xbase::Status ClearTables(console::Console& con, const std::vector<xbase::WorkAr
   return save.CommitWrites(s);
 }
 
+bool FinishUnfinished(Session& session, std::string_view table) {
+  const xbase::SearchPath& search_path = session.tables().search_path();
+  std::string path;
+  std::string folder = search_path.folders().empty() ? "." : search_path.folders().front();
+  if (search_path.Find(table, "dbf", &path).ok()) {
+    const size_t slash = path.find_last_of('/');
+    folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  }
+  return Checked(session, console::RecoverUnfinishedSaves(session.console(), folder, xbase::RecoveryScope::kChanged));
+}
+
 bool NothingSaved(Session& session, const xbase::Status& status) {
   ShowFailure(session, status);
   // A check under the locks refuses with its own words; anything else is a failure of the runtime.

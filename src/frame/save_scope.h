@@ -83,6 +83,12 @@ class SaveScope {
 // as it was. Each area's table is opened for exclusive use, as a zap needs.
 xbase::Status ClearTables(console::Console& con, const std::vector<xbase::WorkArea*>& areas);
 
+// Before a posting takes the tables it rewrites in exclusive use (where a recovery could no longer
+// reach them): what other workstations left unfinished in the folder of `table`, found through the
+// search path (the data folder when it is not there yet), is undone or finished, each told on row 24.
+// False after a message.
+bool FinishUnfinished(Session& session, std::string_view table);
+
 // A save refused before its first write: the refusal on row 24 (for a lock given up, followed by
 // "Tidak ada yang tersimpan"). Gives false.
 bool NothingSaved(Session& session, const xbase::Status& status);

@@ -53,7 +53,7 @@ xbase::Status MakeMonthPlans(const std::string& folder, std::string_view branch,
     if (s.ok()) s = MakePlanTable(tables, kind, name);
     if (s.ok()) s = tables.Use(name, kPlanAlias, xbase::OpenMode::kShared, &plan);
     if (s.ok()) s = OpenPlanIndexes(tables, name, plan);
-    if (s.ok()) s = FillPlan(tables, base, {});
+    if (s.ok()) s = FillPlan(tables, *plan, base, {});
     if (s.ok()) s = Type(*plan, kind == PlanKind::kForecast ? "ESTM_JUAL" : "ORDERBLI", typed);
     if (plan != nullptr) {
       const xbase::Status closed = tables.Close(kPlanAlias);

@@ -24,8 +24,9 @@ double Cartons(double pieces, double dos) { return dos == 0 ? 0 : pieces / dos; 
 
 class BaseRun {
  public:
-  BaseRun(xbase::Session& tables, const PlanBase& base, const PlanHooks& hooks)
+  BaseRun(xbase::Session& tables, xbase::WorkArea& plan, const PlanBase& base, const PlanHooks& hooks)
       : tables_(tables),
+        plan_(plan),
         base_(base),
         hooks_(hooks),
         this_year_from_(text::AWALTAHUN(base.cut_off.year())),
@@ -126,7 +127,7 @@ class BaseRun {
 
   xbase::Status Append(const std::string& code, const std::string& line, const std::string& name, double dos,
                        const ItemFigures& f) {
-    xbase::WorkArea& plan = Area(kPlanAlias);
+    xbase::WorkArea& plan = plan_;
     const double average = f.this_year / base_.cut_off.month();
     std::vector<std::pair<std::string_view, xbase::Value>> fields = {
         {"KODE", xbase::Value::Text(code)},    {"PATRON", xbase::Value::Text(line)},
@@ -152,7 +153,7 @@ class BaseRun {
       add("OMTHIKUM", f.this_year);
       add("RT2OMBLN", average);
     }
-    xbase::Status s = hooks_.append ? hooks_.append(plan) : plan.Append();
+    xbase::Status s = plan.Append();
     for (const auto& [field, value] : fields) {
       if (s.ok()) s = plan.Put(field, value);
     }
@@ -166,6 +167,7 @@ class BaseRun {
   }
 
   xbase::Session& tables_;
+  xbase::WorkArea& plan_;
   const PlanBase& base_;
   const PlanHooks& hooks_;
   const xbase::Date this_year_from_, last_year_from_, last_year_to_, last_month_from_;
@@ -179,12 +181,11 @@ frame::OpenedTables OpenBaseTables(frame::Session& session) {
   return frame::OpenTables(session, tables);
 }
 
-xbase::Status FillPlan(xbase::Session& tables, const PlanBase& base, const PlanHooks& hooks) {
+xbase::Status FillPlan(xbase::Session& tables, xbase::WorkArea& plan, const PlanBase& base, const PlanHooks& hooks) {
   for (const std::string_view alias : kBaseTables) {
     if (tables.Area(alias) == nullptr) return xbase::Status::NotFound("table not open", alias);
   }
-  if (tables.Area(kPlanAlias) == nullptr) return xbase::Status::NotFound("table not open", kPlanAlias);
-  return BaseRun(tables, base, hooks).Run();
+  return BaseRun(tables, plan, base, hooks).Run();
 }
 
 }  // namespace purchasing

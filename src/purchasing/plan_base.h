@@ -32,14 +32,12 @@ inline constexpr std::string_view kBaseTables[] = {"PATRON2", "MASTBRJ", "TARGET
                                                    "SRTJLN1", "SRTJLN2", "RTJUAL1", "RTJUAL2"};
 frame::OpenedTables OpenBaseTables(frame::Session& session);
 
-// What a base run tells and how it appends: the text of its progress (row 24 from a column), and the
-// append of a blank locked record to the work table.
+// What a base run tells: the text of its progress (row 24 from a column).
 struct PlanHooks {
   std::function<void(int column, std::string_view text)> progress;
-  std::function<xbase::Status(xbase::WorkArea& plan)> append;
 };
 
-// Appends a row to the work table open in `tables` under kPlanAlias for every item of PATRON2 marked for the plan
+// Appends a row to the work table `plan` for every item of PATRON2 marked for the plan
 // (STAG 1 for the forecast, which also needs the item in MASTBRJ; STKNAS 1 for D1), in product line
 // order, telling each item, target record and document read:
 // - stock: the item's STOKBRG rows of the warehouses chosen;
@@ -51,9 +49,9 @@ struct PlanHooks {
 //   sales of the cut-off's month;
 // - the average of this year's months and, for D1, the reference order 2 x average - stock (0 when
 //   below 0).
-// Every figure is in cartons (pieces / DOS, 0 when DOS is 0). A table of kBaseTables or the work table
-// not open is an error naming it, before anything is read.
-xbase::Status FillPlan(xbase::Session& tables, const PlanBase& base, const PlanHooks& hooks);
+// Every figure is in cartons (pieces / DOS, 0 when DOS is 0). A table of kBaseTables not open in
+// `tables` is an error naming it, before anything is read.
+xbase::Status FillPlan(xbase::Session& tables, xbase::WorkArea& plan, const PlanBase& base, const PlanHooks& hooks);
 
 }  // namespace purchasing
 

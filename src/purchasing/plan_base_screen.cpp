@@ -40,7 +40,7 @@ bool AskBase(frame::Session& session, PlanBase* base) {
   return read && !xbase::IsBlank(base->branch);
 }
 
-// Makes the work table of the month anew ("Create Ulang" when it is there) and fills it.
+// Makes the work table of the month anew ("Create Ulang" when it is there), filled, in place of the old.
 bool BuildPlan(frame::Session& session, const PlanBase& base) {
   console::Console& con = session.console();
   const std::string name = PlanTableName(base.kind, base.branch, session.Today());
@@ -48,15 +48,11 @@ bool BuildPlan(frame::Session& session, const PlanBase& base) {
       console::Alert(con, "File " + name + " sudah terbentuk", {"Create Ulang", "Batal"}) != 1) {
     return false;
   }
-  xbase::WorkArea* plan = nullptr;
-  if (!CreatePlanTable(session, base.kind, name, &plan)) return false;
   console::ScreenKeeper keep(con);
   PlanHooks hooks;
   hooks.progress = [&](int column, std::string_view text) { con.Say(23, column, std::string(text)); };
-  hooks.append = [&](xbase::WorkArea& area) { return console::APP_REC(con, area); };
-  const xbase::Status filled = FillPlan(session.tables(), base, hooks);
-  const xbase::Status closed = session.tables().Close(kPlanAlias);
-  return frame::Checked(session, filled.ok() ? closed : filled);
+  return RebuildPlanTable(session, base.kind, name,
+                          [&](xbase::WorkArea& plan) { return FillPlan(session.tables(), plan, base, hooks); });
 }
 
 }  // namespace

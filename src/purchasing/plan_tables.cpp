@@ -1,17 +1,19 @@
 // The monthly work tables of the branch forecast ("fcs") and the D1 plan ("D1"), and the dates the plans are made for.
 #include "purchasing/plan_tables.h"
 
-#include <filesystem>
-#include <system_error>
+#include <memory>
 #include <vector>
 
 #include "console/message.h"
 #include "console/table_access.h"
 #include "frame/indek.h"
 #include "frame/open_table.h"
+#include "frame/save_scope.h"
 #include "frame/status_display.h"
 #include "xbase/date_functions.h"
 #include "xbase/dbf_field.h"
+#include "xbase/dbf_table.h"
+#include "xbase/file_swap.h"
 #include "xbase/ntx_orders.h"
 #include "xbase/text_functions.h"
 
@@ -37,23 +39,20 @@ std::vector<xbase::DbfField> PlanFields(PlanKind kind) {
 
 std::string IndexName(const std::string& name, int number) { return name + std::to_string(number); }
 
-// Takes the old table and its index files away once no other workstation has it open.
-bool RemoveOld(frame::Session& session, const std::string& name) {
-  xbase::WorkArea* old = nullptr;
-  if (!console::BUKAFILE(session.console(), session.tables(), name, true, frame::kOpenWait, kPlanAlias, &old)) return false;
-  std::string path = old->table().path();
-  if (!frame::Checked(session, session.tables().Close(kPlanAlias))) return false;
-  std::error_code error;
-  std::filesystem::remove(path, error);
-  for (int number = 1; !error && number <= 2; ++number) {
-    std::string index;
-    if (session.tables().search_path().Find(IndexName(name, number), "ntx", &index).ok()) {
-      std::filesystem::remove(index, error);
-    }
-  }
-  if (!error) return true;
-  console::PESAN(session.console(), "File " + name + " tidak dapat dihapus: " + error.message());
-  return false;
+// Where the work table `name`'s two index files and the table are, or are to be (the table last: a
+// reader that opens the new table finds its new indexes in place): the files found, else in the data
+// folder.
+std::vector<std::string> PlanFiles(const xbase::Session& tables, const std::string& name) {
+  const std::vector<std::string>& folders = tables.search_path().folders();
+  const std::string folder = folders.empty() ? "." : folders.front();
+  std::vector<std::string> files;
+  const auto find = [&](const std::string& file, const char* extension) {
+    std::string path;
+    files.push_back(tables.search_path().Find(file, extension, &path).ok() ? path : folder + "/" + file + "." + extension);
+  };
+  for (int number = 1; number <= 2; ++number) find(IndexName(name, number), "ntx");
+  find(name, "dbf");
+  return files;
 }
 
 }  // namespace
@@ -104,15 +103,46 @@ xbase::Status OpenPlanIndexes(const xbase::Session& tables, const std::string& n
   return area->SetOrder(1);
 }
 
-bool CreatePlanTable(frame::Session& session, PlanKind kind, const std::string& name, xbase::WorkArea** area) {
-  if (PlanTableExists(session, name) && !RemoveOld(session, name)) return false;
-  console::ScreenKeeper keep(session.console());  // the progress boxes go when the indexes are built
-  const auto indexing = [&](const std::string& index) {
+bool RebuildPlanTable(frame::Session& session, PlanKind kind, const std::string& name,
+                      const std::function<xbase::Status(xbase::WorkArea& plan)>& fill) {
+  console::Console& con = session.console();
+  xbase::Session& tables = session.tables();
+  if (!frame::FinishUnfinished(session, name)) return false;
+  // The old table stays in exclusive use until the new one has its name: nobody edits it meanwhile,
+  // and nobody has it open when it goes.
+  xbase::WorkArea* old = nullptr;
+  if (PlanTableExists(session, name) && !console::BUKAFILE(con, tables, name, true, frame::kOpenWait, kPlanAlias, &old)) {
+    return false;
+  }
+  const std::vector<std::string> targets = PlanFiles(tables, name);
+  std::unique_ptr<xbase::FileSwap> swap;
+  std::vector<std::string> asides;
+  xbase::Status s = xbase::FileSwap::Begin(targets, &swap, &asides);
+  std::unique_ptr<xbase::DbfTable> made;
+  const std::string& table = asides[2];
+  if (s.ok()) s = xbase::DbfTable::Create(table, PlanFields(kind), &made);
+  if (s.ok()) {
+    const xbase::WorkAreaSettings settings;
+    xbase::WorkArea plan(std::string(kPlanAlias), std::move(made), &settings);
+    s = fill(plan);
+    const xbase::Status closed = plan.table().Close();
+    if (s.ok()) s = closed;
+  }
+  console::ScreenKeeper keep(con);  // the progress boxes go when the indexes are built
+  for (int number = 1; s.ok() && number <= 2; ++number) {
     frame::IndexProgress progress;
-    frame::JINDEX(session.console(), index, 0, &progress);  // a new table: no records to count
-  };
-  if (!frame::Checked(session, MakePlanTable(session.tables(), kind, name, indexing))) return false;
-  return OpenPlanTable(session, name, area);
+    frame::JINDEX(con, IndexName(name, number), 0, &progress);
+    s = xbase::BuildIndexFiles(table, {{asides[static_cast<size_t>(number - 1)], {kIndexKeys[number - 1]}}});
+  }
+  if (s.ok()) s = swap->Commit();
+  swap.reset();
+  const xbase::Status released = old != nullptr ? tables.Close(kPlanAlias) : xbase::Status::OK();
+  return frame::Checked(session, s.ok() ? released : s);
+}
+
+bool CreatePlanTable(frame::Session& session, PlanKind kind, const std::string& name, xbase::WorkArea** area) {
+  return RebuildPlanTable(session, kind, name, [](xbase::WorkArea&) { return xbase::Status::OK(); }) &&
+         OpenPlanTable(session, name, area);
 }
 
 bool OpenPlanTable(frame::Session& session, const std::string& name, xbase::WorkArea** area) {

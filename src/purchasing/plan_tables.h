@@ -43,10 +43,16 @@ xbase::Status OpenPlanIndexes(const xbase::Session& tables, const std::string& n
 
 // True when the work table `name` is in the data folder.
 bool PlanTableExists(frame::Session& session, std::string_view name);
-// Makes the work table `name` anew in the data folder, empty: an old one is taken away first (waiting,
-// with the retry line, while another workstation has it open; Esc gives up). Its two index files are
-// built with the index progress box; then it is open shared under kPlanAlias on the first index.
-// False after a message.
+// Makes the work table `name` anew in the data folder with the rows `fill` appends to it (given the new
+// table, open exclusively) and puts it in place of an old one whole (xbase/file_swap.h): an old one is
+// taken in exclusive use first (waiting, with the retry line, while another workstation has it open;
+// Esc gives up); the new one is made beside it, filled and indexed (with the index progress box), and
+// only then takes its name, so that a run that fails or is cut short anywhere leaves the old table as
+// it was. False after a message.
+bool RebuildPlanTable(frame::Session& session, PlanKind kind, const std::string& name,
+                      const std::function<xbase::Status(xbase::WorkArea& plan)>& fill);
+// RebuildPlanTable without rows; then the new table is open shared under kPlanAlias on the first
+// index.
 bool CreatePlanTable(frame::Session& session, PlanKind kind, const std::string& name, xbase::WorkArea** area);
 // Opens the work table `name` shared under kPlanAlias with its two index files, on the first; false
 // after a message (the retry line's Esc or a missing file).

@@ -4,10 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "frame/save_scope.h"
 #include "frame/status_display.h"
 #include "performance/performance.h"
 #include "recaps/recap_posting.h"
-#include "recaps/recap_sums.h"
+#include "recaps/recap_rebuild.h"
 #include "recaps/recap_tables.h"
 
 namespace recaps {
@@ -77,13 +78,15 @@ class ClosingStock {
         tables_(tables),
         date_(date),
         period_(PeriodOf(date)),
-        branch_sums_(tables["RKP_BRC"], {"CABANG", "PERIODE"}, {"ST_"}, {"ST_"}),
-        item_sums_(tables["RKP_CAB"], {"CABANG", "PERIODE", "KODE"}, {"ST_"}, {"ST_"}) {}
+        rebuild_(tables,
+                 {{"RKP_BRC", {"CABANG", "PERIODE"}, "RKP_BRC2"}, {"RKP_CAB", {"CABANG", "PERIODE", "KODE"}, "RKP_CAB3"}},
+                 {"ST_"}, {"ST_"}) {}
 
   xbase::Status Run() {
     xbase::WorkArea& stock = tables_["STOKBRG"];
     xbase::WorkArea& goods = tables_["MASTBRJ"];
-    xbase::Status s = stock.SetOrder("STOKBRG1");
+    xbase::Status s = rebuild_.Begin(period_);
+    if (s.ok()) s = stock.SetOrder("STOKBRG1");
     if (s.ok()) s = stock.GoTop();
     std::string last_item;
     while (s.ok() && !stock.eof()) {
@@ -96,9 +99,8 @@ class ClosingStock {
       }
       if (s.ok()) s = stock.Skip();
     }
-    if (s.ok()) s = branch_sums_.Write("RKP_BRC2", period_);
-    if (s.ok()) s = item_sums_.Write("RKP_CAB3", period_);
-    return s;
+    if (s.ok()) s = rebuild_.WriteMonth(period_);
+    return s.ok() ? rebuild_.Finish() : s;
   }
 
  private:
@@ -136,8 +138,8 @@ class ClosingStock {
     double cartons = 0;
     if (s = performance::KONVERSIBOX(session_, item, quantity, carton_size, value, &cartons); !s.ok()) return s;
     const std::string branch(kStockBranch);
-    branch_sums_.Add({branch, period_}, 0, quantity, cartons, value / 1000);
-    item_sums_.Add({branch, period_, item}, 0, quantity, cartons, value / 1000);
+    rebuild_.sums(0).Add({branch, period_}, 0, quantity, cartons, value / 1000);
+    rebuild_.sums(1).Add({branch, period_, item}, 0, quantity, cartons, value / 1000);
     return s;
   }
 
@@ -160,8 +162,7 @@ class ClosingStock {
   const frame::OpenedTables& tables_;
   xbase::Date date_;
   std::string period_;
-  RecapSums branch_sums_;
-  RecapSums item_sums_;
+  RecapRebuild rebuild_;  // RKP_BRC, then RKP_CAB
   std::vector<uint32_t> records_;
   Movements receipts_{tables_, "BPBELI2", "BPBELI22", "BPBELI1", "NO_BPB"};
   Movements purchase_returns_{tables_, "RTBELI2", "RTBELI22", "RTBELI1", "NOMOR"};
@@ -174,6 +175,7 @@ class ClosingStock {
 }  // namespace
 
 bool PostClosingStock(frame::Session& session, xbase::Date date) {
+  if (!frame::FinishUnfinished(session, "RKP_BRC")) return false;
   const frame::OpenedTables tables = OpenTables(session, {{"RKP_BRC", {}, true},
                                                           {"RKP_CAB", {}, true},
                                                           {"KONVERT", "konvert"},

@@ -6,67 +6,69 @@
 #include <memory>
 #include <vector>
 
+#include "frame/save_scope.h"
 #include "frame/status_display.h"
 #include "performance/performance.h"
-#include "recaps/recap_sums.h"
+#include "recaps/recap_rebuild.h"
 #include "recaps/recap_tables.h"
+#include "xbase/number_text.h"
 #include "xbase/picture.h"
 #include "xbase/text_functions.h"
 
 namespace recaps {
 namespace {
 
-struct RecapTable {
-  std::string_view name;
-  std::vector<std::string> keys;
-  std::string_view period_order;
-};
 enum Recap { kBranch, kBranchItem, kCustomerItem, kCustomer, kSalesmanItem, kSalesmanCustomerItem };
-const std::array<RecapTable, 6> kRecapTables = {{
+const std::vector<RecapTable> kRecapTables = {
     {"RKP_BRC", {"CABANG", "PERIODE"}, "RKP_BRC2"},
     {"RKP_CAB", {"CABANG", "PERIODE", "KODE"}, "RKP_CAB3"},
     {"RKP_CUS", {"RELASI", "PERIODE", "KODE"}, "RKP_CUS3"},
     {"RKP_RLS", {"RELASI", "PERIODE"}, "RKP_RLS3"},
     {"RKP_SAL", {"SALES", "PERIODE", "KODE"}, "RKP_SAL3"},
     {"RKP_SLR", {"SALES", "RELASI", "PERIODE", "KODE"}, "RKP_SLR3"},
-}};
+};
 enum Figure : size_t { kTarget, kSales };
 
 std::string Progress(uint32_t recno) { return "Rec. " + xbase::Transform(xbase::Value::Num(recno), "9999999"); }
 
-// One run of the posting over its open tables.
+// The months of a period key: the key itself for a month, its twelve months for a year.
+std::vector<std::string> MonthsOf(std::string_view key) {
+  if (key.size() != 4) return {std::string(key)};
+  std::vector<std::string> months;
+  for (int month = 1; month <= 12; ++month) months.push_back(std::string(key) + xbase::StrZero(month, 2));
+  return months;
+}
+
+// One run of the posting over its open tables, a month at a time: the month's targets, notes and
+// returns summed, then written, so that only one month's rows are held.
 class Posting {
  public:
   Posting(frame::Session& session, const frame::OpenedTables& tables, std::string_view key)
-      : session_(session), tables_(tables), key_(key) {
-    for (const RecapTable& table : kRecapTables) {
-      sums_.push_back(std::make_unique<RecapSums>(tables[table.name], table.keys,
-                                                  std::vector<std::string>{"TG_", "JL_"},
-                                                  std::vector<std::string>{"TG_", "JL_", "TN_", "CD_"}));
-    }
-  }
+      : session_(session), tables_(tables), key_(key), rebuild_(tables, kRecapTables, {"TG_", "JL_"}, {"TG_", "JL_", "TN_", "CD_"}) {}
 
   xbase::Status Run() {
-    xbase::Status s = Targets();
-    if (s.ok()) s = Documents("SRTJLN1", "SRTJLN12", "SRTJLN2", "SRTJLN21", "INVOICE", 1);
-    if (s.ok()) s = Documents("RTJUAL1", "RTJUAL12", "RTJUAL2", "RTJUAL21", "NOMOR", -1);
-    for (size_t i = 0; i < kRecapTables.size() && s.ok(); ++i) s = sums_[i]->Write(kRecapTables[i].period_order, key_);
-    return s;
+    xbase::Status s = rebuild_.Begin(key_);
+    for (const std::string& month : MonthsOf(key_)) {
+      if (s.ok()) s = Targets(month);
+      if (s.ok()) s = Documents("SRTJLN1", "SRTJLN12", "SRTJLN2", "SRTJLN21", "INVOICE", 1, month);
+      if (s.ok()) s = Documents("RTJUAL1", "RTJUAL12", "RTJUAL2", "RTJUAL21", "NOMOR", -1, month);
+      if (s.ok()) s = rebuild_.WriteMonth(month);
+    }
+    return s.ok() ? rebuild_.Finish() : s;
   }
 
  private:
   void Add(Recap recap, std::initializer_list<std::string_view> keys, Figure figure, double quantity, double cartons,
            double value) {
-    sums_[recap]->Add(keys, figure, quantity, cartons, value);
+    rebuild_.sums(recap).Add(keys, figure, quantity, cartons, value);
   }
 
-  // POSTARGET: each target of the period to its branch rows and, with a salesman, its salesman row.
-  xbase::Status Targets() {
+  // POSTARGET: each target of the month to its branch rows and, with a salesman, its salesman row.
+  xbase::Status Targets(const std::string& period) {
     xbase::WorkArea& target = tables_["TARGET"];
     xbase::Status s = target.SetOrder("TARGET2");
-    if (s.ok()) s = target.Seek(key_, true);
-    while (s.ok() && !target.eof() && target.DateOf("TANGGAL").Dtos().starts_with(key_)) {
-      const std::string period = PeriodOf(target.DateOf("TANGGAL"));
+    if (s.ok()) s = target.Seek(period, true);
+    while (s.ok() && !target.eof() && target.DateOf("TANGGAL").Dtos().starts_with(period)) {
       const std::string branch = target.Text("KDCB"), item = target.Text("KODE"), salesman = target.Text("SALES");
       const double quantity = target.Number("BGTQTY"), value = target.Number("BGTVAL");
       const double carton_size = cartons_.Number(item, &s);
@@ -81,20 +83,20 @@ class Posting {
     return s;
   }
 
-  // POSVIRNO: the lines of every uncancelled document of the period, added (sign 1) or taken off (-1).
+  // POSVIRNO: the lines of every uncancelled document of the month, added (sign 1) or taken off (-1).
   xbase::Status Documents(std::string_view header_table, std::string_view date_order, std::string_view line_table,
-                          std::string_view number_order, std::string_view number_field, int sign) {
+                          std::string_view number_order, std::string_view number_field, int sign,
+                          const std::string& period) {
     xbase::WorkArea& header = tables_[header_table];
     xbase::WorkArea& lines = tables_[line_table];
     console::Console& con = session_.console();
     std::vector<uint32_t> records;
     xbase::Status s = header.SetOrder(date_order);
     if (s.ok()) s = lines.SetOrder(number_order);
-    if (s.ok()) s = header.Seek(key_, true);
-    while (s.ok() && !header.eof() && header.DateOf("TANGGAL").Dtos().starts_with(key_)) {
+    if (s.ok()) s = header.Seek(period, true);
+    while (s.ok() && !header.eof() && header.DateOf("TANGGAL").Dtos().starts_with(period)) {
       con.Say(24, 0, Progress(header.recno()));
       if (!header.Logical("BATAL")) {
-        const std::string period = PeriodOf(header.DateOf("TANGGAL"));
         const std::string customer = header.Text("RELASI"), salesman = header.Text("SALES");
         const std::string branch = Branch(customer, &s);
         const double header_off = Off(header.Number("DISCOUNT")) * Off(header.Number("DISCOUNT2"));
@@ -136,7 +138,7 @@ class Posting {
   frame::Session& session_;
   const frame::OpenedTables& tables_;
   std::string key_;
-  std::vector<std::unique_ptr<RecapSums>> sums_;
+  RecapRebuild rebuild_;
   MasterLookup cartons_{tables_["MASTBRJ"], "DOS"};
   std::unordered_map<std::string, std::string> branches_;
 };
@@ -159,6 +161,7 @@ xbase::Status TENTUKANCABANG(xbase::WorkArea& setup, std::string_view customer, 
 }
 
 bool PostRecaps(frame::Session& session, std::string_view key) {
+  if (!frame::FinishUnfinished(session, "RKP_BRC")) return false;
   const frame::OpenedTables tables = OpenTables(
       session, {{"RKP_BRC", {}, true}, {"RKP_CAB", {}, true}, {"RKP_CUS", {}, true}, {"RKP_RLS", {}, true},
                 {"RKP_SAL", {}, true}, {"RKP_SLR", {}, true}, {"KONVERT", "konvert"}, {"MASTBRJ"}, {"TARGET"},

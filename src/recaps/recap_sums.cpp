@@ -1,10 +1,10 @@
-// Figures of recap rows summed in memory during a posting, then written into their recap table in
-// one pass: the period's rows cleared, the sums put on the rows they belong to, missing rows appended.
+// Figures of recap rows summed in memory a month at a time and written into a new copy of their table.
 #include "recaps/recap_sums.h"
 
 #include <algorithm>
 #include <functional>
 
+#include "xbase/dbf_field.h"
 #include "xbase/number_text.h"
 #include "xbase/text_functions.h"
 
@@ -16,9 +16,10 @@ RecapSums::RecapSums(xbase::WorkArea& area, std::vector<std::string> keys, std::
   figures_.resize(std::min(figures_.size(), kMaxFigures));
   for (const std::string& field : keys_fields_) {
     key_handles_.push_back(area_.Field(field));
-    widths_.push_back(area_.PadToField(field, "").size());
+    widths_.push_back(static_cast<size_t>(std::max(key_handles_.back().length, 0)));
     width_ += widths_.back();
   }
+  period_field_ = area_.Field("PERIODE");
   for (const std::string& prefix : cleared) {
     ClearedFigure figure;
     for (size_t i = 0; i < kTripleFields.size(); ++i) {
@@ -81,53 +82,116 @@ void RecapSums::Add(std::initializer_list<std::string_view> key_values, size_t f
   for (size_t i = 0; i < sums.size(); ++i) sums[i] = xbase::Round(sums[i] + parts[i], decimals_[i]);
 }
 
-xbase::Status RecapSums::PutSums(uint32_t row, bool appended) {
-  xbase::DbfTable& table = area_.table();
-  xbase::Status s;
+bool RecapSums::InPeriod(std::string_view image) const {
+  return image.substr(static_cast<size_t>(period_field_.offset), static_cast<size_t>(period_field_.length)).starts_with(period_);
+}
+
+xbase::Status RecapSums::PutSums(uint32_t row, bool appended, std::string* image) const {
   for (const ClearedFigure& cleared : cleared_) {
-    for (size_t i = 0; i < kTripleFields.size() && s.ok(); ++i) {
+    for (size_t i = 0; i < kTripleFields.size(); ++i) {
       const double sum = row != kNone && cleared.figure >= 0 ? sums_[row][static_cast<size_t>(cleared.figure)][i] : 0;
       // A figure already stored is left alone (a blank one is not: it is written as 0), so that a row
-      // whose figures all stand is not written again.
+      // whose figures all stand stays as it was.
       const xbase::FieldHandle& field = cleared.fields[i];
-      if (!field.valid()) {
-        s = area_.Put(cleared.names[i], xbase::Value::Num(sum));
+      char* bytes = image->data() + field.offset;
+      const std::string_view stored(bytes, static_cast<size_t>(field.length));
+      if (!appended && !xbase::IsBlank(stored) && xbase::ParseNumber(stored) == sum) continue;
+      if (!xbase::EncodeNumber(sum, bytes, field.length, field.decimals)) {
+        return xbase::Status::InvalidArgument(area_.table().path(), "field " + cleared.names[i] + ": the number does not fit");
+      }
+    }
+  }
+  return xbase::Status::OK();
+}
+
+xbase::Status RecapSums::Begin(const std::string& aside, std::string_view period) {
+  const std::string& path = area_.table().path();
+  for (size_t i = 0; i < keys_fields_.size(); ++i) {
+    if (!key_handles_[i].valid()) return xbase::Status::InvalidArgument(path, "no field " + keys_fields_[i]);
+  }
+  if (!period_field_.valid()) return xbase::Status::InvalidArgument(path, "no field PERIODE");
+  for (const ClearedFigure& cleared : cleared_) {
+    for (size_t i = 0; i < kTripleFields.size(); ++i) {
+      if (cleared.fields[i].type != 'N') return xbase::Status::InvalidArgument(path, "no number field " + cleared.names[i]);
+    }
+  }
+  period_ = period;
+  xbase::DbfTable& table = area_.table();
+  std::string header;
+  xbase::Status s = table.HeaderBytes(&header);
+  if (s.ok()) s = xbase::TableWriter::Create(aside, std::move(header), &copy_);
+  differs_.assign(static_cast<size_t>(table.record_count()) + 1, false);
+  // The records go over in blocks; the rows of the period lose their figures on the way. A deleted
+  // row is passed over, as the walk of the period's rows passes over it.
+  constexpr uint32_t kBlock = 4096;
+  const size_t length = table.header().record_length;
+  std::string images, image;
+  for (uint32_t first = 1; s.ok() && first <= table.record_count(); first += kBlock) {
+    const uint32_t count = std::min(kBlock, table.record_count() - first + 1);
+    s = table.ReadImages(first, count, &images);
+    for (uint32_t i = 0; s.ok() && i < count; ++i) {
+      const std::string_view stored = std::string_view(images).substr(i * length, length);
+      if (stored[0] == '*' || !InPeriod(stored)) {
+        s = copy_->Append(stored);
         continue;
       }
-      const std::string_view stored = table.Bytes(field);
-      const bool stands = !appended && !xbase::IsBlank(stored) && field.type == 'N' && table.Number(field) == sum;
-      if (!stands) s = table.Put(field, xbase::Value::Num(sum));
+      image.assign(stored);
+      s = PutSums(kNone, false, &image);
+      if (s.ok() && image != stored) {
+        differs_[first + i] = true;
+        ++differing_;
+      }
+      if (s.ok()) s = copy_->Append(image);
     }
-    if (!s.ok()) return s;
   }
   return s;
 }
 
-xbase::Status RecapSums::Write(std::string_view period_order, std::string_view period) {
+xbase::Status RecapSums::WriteMonth(std::string_view period_order, std::string_view month) {
+  xbase::DbfTable& table = area_.table();
   xbase::Status s = area_.SetOrder(period_order);
-  if (s.ok()) s = area_.Seek(period, true);
-  while (s.ok() && !area_.eof() && area_.Text("PERIODE").starts_with(period)) {
+  if (s.ok()) s = area_.Seek(month, true);
+  std::string image;
+  while (s.ok() && !area_.eof() && area_.Text("PERIODE").starts_with(month)) {
     key_.clear();
-    for (const xbase::FieldHandle& field : key_handles_) {
-      if (field.valid()) key_ += area_.table().Bytes(field);
-    }
+    for (const xbase::FieldHandle& field : key_handles_) key_ += table.Bytes(field);
     size_t slot = 0;
-    uint32_t row = Find(&slot);
-    if (row != kNone && written_[row]) row = kNone;
-    if (row != kNone) written_[row] = true;
-    s = PutSums(row, false);
+    const uint32_t row = Find(&slot);
+    if (row != kNone && !written_[row]) {
+      written_[row] = true;
+      const uint32_t recno = area_.recno();
+      image.assign(table.record());
+      s = PutSums(row, false, &image);
+      const bool differs = image != table.record();
+      if (differs != differs_[recno]) {
+        differs_[recno] = differs;
+        differing_ += differs ? 1 : -1;
+      }
+      if (s.ok()) s = copy_->Replace(recno, image);
+    }
     if (s.ok()) s = area_.Skip();
   }
   for (uint32_t row = 0; row < sums_.size() && s.ok(); ++row) {
     if (written_[row]) continue;
-    s = area_.Append();
-    for (size_t i = 0, offset = 0; i < keys_fields_.size() && s.ok(); offset += widths_[i++]) {
-      s = area_.Put(keys_fields_[i], xbase::Value::Text(std::string(KeyOfRow(row).substr(offset, widths_[i]))));
+    image.assign(table.header().record_length, ' ');
+    for (size_t i = 0, offset = 0; i < key_handles_.size(); offset += widths_[i++]) {
+      KeyOfRow(row).copy(image.data() + key_handles_[i].offset, widths_[i], offset);
     }
-    if (s.ok()) s = PutSums(row, true);
-    written_[row] = true;
+    s = PutSums(row, true, &image);
+    if (s.ok()) s = copy_->Append(image);
+    appended_ = true;
   }
-  if (s.ok()) s = area_.Unlock();
+  keys_.clear();
+  sums_.clear();
+  written_.clear();
+  std::fill(slots_.begin(), slots_.end(), 0);
+  return s;
+}
+
+xbase::Status RecapSums::Finish(bool* changed) {
+  const xbase::Status s = copy_->Finish();
+  copy_.reset();
+  *changed = appended_ || differing_ > 0;
   return s;
 }
 

@@ -1,16 +1,19 @@
-// Figures of recap rows summed in memory during a posting, then written into their recap table in
-// one pass: the period's rows cleared, the sums put on the rows they belong to, missing rows appended.
+// Figures of recap rows summed in memory during a posting, a month at a time, and written into a new
+// copy of their recap table made beside it: the period's rows cleared, each month's sums put on the
+// rows they belong to and missing rows appended when the month is done.
 #ifndef PALUNDA_RECAPS_RECAP_SUMS_H_
 #define PALUNDA_RECAPS_RECAP_SUMS_H_
 
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "xbase/status.h"
+#include "xbase/table_writer.h"
 #include "xbase/work_area.h"
 
 namespace recaps {
@@ -26,16 +29,24 @@ class RecapSums {
   RecapSums(xbase::WorkArea& area, std::vector<std::string> keys, std::vector<std::string> figures,
             std::vector<std::string> cleared);
 
+  // Starts the new copy of the table at `aside`: every record as it is, but the cleared figures of
+  // each visible row whose PERIODE begins with `period` at 0. A key or figure field the table lacks
+  // is an error naming it, before anything is written.
+  xbase::Status Begin(const std::string& aside, std::string_view period);
+
   // Adds pieces, cartons and value to figure `figure` (an index into the figures) of the row of
   // `key_values` (one for each key field, padded or cut to its width). Each sum is rounded to its
   // field's decimals after every addition, as storing it in the field would.
   void Add(std::initializer_list<std::string_view> key_values, size_t figure, double quantity, double cartons,
            double value);
 
-  // Clears the figures of every row whose PERIODE begins with `period` (found through the index
-  // file `period_order`), puts the sums on the first row of each key and appends a row, with its key
-  // fields, for each key without one, in the order the keys were first added.
-  xbase::Status Write(std::string_view period_order, std::string_view period);
+  // Puts the sums on the first visible row of each key among the rows whose PERIODE is `month`
+  // (found through the index file `period_order`), appends a row with its key fields for each key
+  // without one, in the order the keys were first added, and forgets the sums.
+  xbase::Status WriteMonth(std::string_view period_order, std::string_view month);
+
+  // Ends the new copy; `*changed` tells whether it differs from the table.
+  xbase::Status Finish(bool* changed);
 
  private:
   static constexpr size_t kMaxFigures = 2;
@@ -46,9 +57,12 @@ class RecapSums {
   uint32_t Find(size_t* slot) const;
   std::string_view KeyOfRow(uint32_t row) const { return std::string_view(keys_).substr(row * width_, width_); }
   void Grow();
-  // Puts the sums of `row` (zeros for kNone) on the current record; on a record just `appended` every
-  // figure, else those that differ from what is stored.
-  xbase::Status PutSums(uint32_t row, bool appended);
+  // `image` (a record as stored) with the cleared figures set to the sums of `row` (0 for kNone): on
+  // a record `appended` every figure, else those whose stored number differs (a blank one counts as
+  // differing: it becomes 0).
+  xbase::Status PutSums(uint32_t row, bool appended, std::string* image) const;
+  // Whether the row's PERIODE in `image` begins with the period being posted.
+  bool InPeriod(std::string_view image) const;
 
   // A figure the posting clears: its three fields and which added figure it takes, if any.
   struct ClearedFigure {
@@ -60,16 +74,24 @@ class RecapSums {
   xbase::WorkArea& area_;
   std::vector<std::string> keys_fields_;
   std::vector<xbase::FieldHandle> key_handles_;
-  std::vector<size_t> widths_;
+  xbase::FieldHandle period_field_;
   size_t width_ = 0;  // of a whole key
+  std::vector<size_t> widths_;
   std::vector<std::string> figures_;
   // Looked up once: a yearly posting puts a dozen figures on each of hundreds of thousands of rows.
   std::vector<ClearedFigure> cleared_;
   std::array<int, 3> decimals_{};
+  std::string period_;
+  std::unique_ptr<xbase::TableWriter> copy_;
+  // Which records of the copy differ from the table (by record number), and how many; whether rows
+  // were appended.
+  std::vector<bool> differs_;
+  int64_t differing_ = 0;
+  bool appended_ = false;
   std::string key_;  // the key being looked up, built in place
-  // The rows in the order first added: their keys (the key fields padded to their widths, one after
-  // the other, width_ bytes a row), sums and whether they were written. Held flat: a yearly posting
-  // holds hundreds of thousands of rows.
+  // The month's rows in the order first added: their keys (the key fields padded to their widths, one
+  // after the other, width_ bytes a row), sums and whether they were written. Held flat: a busy
+  // month holds tens of thousands of rows.
   std::string keys_;
   std::vector<Sums> sums_;
   std::vector<bool> written_;

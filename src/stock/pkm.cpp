@@ -2,6 +2,7 @@
 // movements.
 #include "console/message.h"
 #include "frame/question_box.h"
+#include "frame/save_scope.h"
 #include "frame/status_display.h"
 #include "pickers/pickers.h"
 #include "stock/regeneration.h"
@@ -23,7 +24,9 @@ xbase::Status PKM(frame::Session& session, const Args&) {
          {"GUDANG      :", &warehouse, "@!", [&] { return pickers::CEKGUDANG(session, &warehouse); }}});
     const xbase::Status closed = session.tables().CloseAll();
     if (!asked || !frame::Checked(session, closed)) return xbase::Status::OK();
-    if (!frame::OpenTables(session, RegenerationTables())) return xbase::Status::OK();
+    if (!frame::FinishUnfinished(session, "STOKBRG") || !frame::OpenTables(session, RegenerationTables())) {
+      return xbase::Status::OK();
+    }
     console::Console& con = session.console();
     const xbase::Status s = Regenerate(session.tables(), xbase::RTrim(code), xbase::RTrim(warehouse),
                                        [&](const std::string& item, const std::string& place) {

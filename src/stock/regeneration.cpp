@@ -6,6 +6,7 @@
 #include <string>
 
 #include "stock/movements.h"
+#include "xbase/save_journal.h"
 #include "xbase/value.h"
 #include "xbase/work_area.h"
 
@@ -156,7 +157,26 @@ xbase::Status ReplayStock(xbase::Session& tables, std::string_view code, std::st
 
 xbase::Status Regenerate(xbase::Session& tables, std::string_view code, std::string_view warehouse,
                          const std::function<void(const std::string& code, const std::string& warehouse)>& progress) {
-  return Regeneration(tables, nullptr).Run(code, warehouse, progress);
+  const xbase::WorkArea* stock = tables.Area("STOKBRG");
+  if (stock == nullptr) return xbase::Status::NotFound("STOKBRG/MASTBRJ", "table not open");
+  // One save of every line, warehouse row and goods row it writes: a run cut short leaves none of
+  // them changed. The tables are held exclusively, so the save takes no locks.
+  const std::string& path = stock->table().path();
+  const size_t slash = path.find_last_of('/');
+  xbase::Status s = xbase::SaveJournal::Begin(slash == std::string::npos ? "." : path.substr(0, slash));
+  if (!s.ok()) return s;
+  s = Regeneration(tables, nullptr).Run(code, warehouse, progress);
+  // A record still pending in a table belongs to the save, whether it commits or is dropped.
+  std::vector<std::string_view> written = {"STOKBRG", "MASTBRJ"};
+  for (const MovementSource& source : MovementSources()) written.push_back(source.lines);
+  for (const std::string_view alias : written) {
+    xbase::WorkArea* area = tables.Area(alias);
+    const xbase::Status flushed = area != nullptr ? area->table().Flush() : xbase::Status::OK();
+    if (s.ok()) s = flushed;
+  }
+  if (s.ok()) return xbase::SaveJournal::Commit();
+  xbase::SaveJournal::Abandon();
+  return s;
 }
 
 }  // namespace stock

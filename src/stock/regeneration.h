@@ -36,6 +36,8 @@ xbase::Status ReplayStock(xbase::Session& tables, std::string_view code, std::st
 // every line takes the running average, the STOKBRG row (appended when missing) the quantity and
 // average, the goods master the average of the last warehouse. The goods master's quantity of each
 // item touched becomes the sum of its warehouse rows. `progress` is told each item and warehouse.
+// Everything is written as one save (xbase/save_journal.h): a run that fails or is cut short leaves
+// every table as it was.
 xbase::Status Regenerate(xbase::Session& tables, std::string_view code, std::string_view warehouse,
                          const std::function<void(const std::string& code, const std::string& warehouse)>& progress = {});
 

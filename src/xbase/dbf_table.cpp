@@ -207,6 +207,20 @@ Status DbfTable::Reread() {
   return ReadRecord();
 }
 
+Status DbfTable::HeaderBytes(std::string* bytes) const {
+  bytes->resize(header_.header_length);
+  return file_->ReadAt(0, bytes->data(), bytes->size());
+}
+
+Status DbfTable::ReadImages(uint32_t first, uint32_t count, std::string* images) const {
+  if (first == 0 || count > count_ || first > count_ - count + 1) {
+    return Status::InvalidArgument(path_, "records " + std::to_string(first) + " to " + std::to_string(first + count - 1) +
+                                              " are not all in the table");
+  }
+  images->resize(static_cast<size_t>(count) * header_.record_length);
+  return file_->ReadAt(RecordOffset(first), images->data(), images->size());
+}
+
 Status DbfTable::MemoIn(std::string_view image, const FieldHandle& field, std::string* text) const {
   uint32_t block = 0;
   if (!ParseMemoBlock(image.substr(static_cast<size_t>(field.offset), static_cast<size_t>(field.length)), &block)) {

@@ -75,6 +75,11 @@ class DbfTable {
 
   // The current record's bytes, the deletion flag first.
   std::string_view record() const { return buffer_; }
+  // The header's bytes as the file holds them (its descriptors and terminator included).
+  Status HeaderBytes(std::string* bytes) const;
+  // The images of `count` records from record `first` on, one after the other, as the file holds
+  // them (a pending change not yet written is not among them).
+  Status ReadImages(uint32_t first, uint32_t count, std::string* images) const;
   // True when the current record is marked deleted.
   bool deleted() const { return buffer_[0] == '*'; }
 

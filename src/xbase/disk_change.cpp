@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "xbase/file_access.h"
@@ -106,6 +107,13 @@ Status RemoveFile(const std::string& path) {
   Status s = BeforeDiskChange(path);
   if (!s.ok()) return s;
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Errno(path, "remove");
+  return Status::OK();
+}
+
+Status RenameFile(const std::string& from, const std::string& to) {
+  Status s = BeforeDiskChange(to);
+  if (!s.ok()) return s;
+  if (::rename(from.c_str(), to.c_str()) != 0) return Errno(to, "rename");
   return Status::OK();
 }
 

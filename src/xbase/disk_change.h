@@ -1,5 +1,5 @@
 // The changes the file layer makes on disk, each behind the fault seam (xbase/write_faults.h):
-// positioned writes, cuts, flushes and removals of files by descriptor or path.
+// positioned writes, cuts, flushes, removals and renames of files by descriptor or path.
 #ifndef PALUNDA_XBASE_DISK_CHANGE_H_
 #define PALUNDA_XBASE_DISK_CHANGE_H_
 
@@ -30,6 +30,8 @@ bool OnLocalDisk(int fd);
 Status FlushFolder(const std::string& folder);
 // Removes a file; a file already gone is no error.
 Status RemoveFile(const std::string& path);
+// Gives the file `from` the name `to` in one step, in place of any file of that name.
+Status RenameFile(const std::string& from, const std::string& to);
 // The file's length.
 Status LengthOf(int fd, const std::string& path, uint64_t* length);
 

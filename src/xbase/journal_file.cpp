@@ -3,18 +3,27 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+
+#include "xbase/disk_change.h"
 
 namespace xbase {
 
 namespace {
 
 constexpr std::string_view kMagic("PALUNDA-JOURNAL\x1a", 16);
+constexpr std::string_view kSwapMagic("PALUNDA-SWAP\x1a\0\0\0", 16);
+constexpr std::string_view kSwapMark("PALUNDA-SWAP-OK\x1a", 16);
 constexpr uint32_t kFormat = 1;
 constexpr size_t kHeaderSize = kMagic.size() + 4 * 4;
+
+std::atomic<uint32_t> g_journal_number{0};
 
 std::array<uint32_t, 256> MakeCrcTable() {
   std::array<uint32_t, 256> table{};
@@ -67,7 +76,76 @@ class Reader {
   bool failed_ = false;
 };
 
+
+// A journal's bytes: its magic, the header and the body.
+std::string Framed(std::string_view magic, std::string_view body) {
+  std::string out(magic);
+  PutInt(&out, kFormat, 4);
+  PutInt(&out, body.size(), 4);
+  PutInt(&out, Crc32(body), 4);
+  PutInt(&out, Crc32(out), 4);
+  out.append(body);
+  return out;
+}
+
+// The body of a journal framed with `magic` at the start of `bytes` (more may follow it); Corruption
+// naming `what` when the header or the body is not whole.
+Status Unframed(std::string_view magic, const char* what, std::string_view bytes, std::string_view* body) {
+  const auto torn = [what] { return Status::Corruption(what, "incomplete or torn"); };
+  if (bytes.size() < kHeaderSize || bytes.substr(0, magic.size()) != magic) return torn();
+  Reader header(bytes.substr(magic.size(), kHeaderSize - magic.size()));
+  const uint64_t format = header.Int(4);
+  const uint64_t body_size = header.Int(4);
+  const uint64_t body_crc = header.Int(4);
+  const uint64_t header_crc = header.Int(4);
+  if (header_crc != Crc32(bytes.substr(0, kHeaderSize - 4))) return torn();
+  if (format != kFormat) return Status::Corruption(what, "format " + std::to_string(format) + " unknown");
+  if (bytes.size() - kHeaderSize < body_size) return torn();
+  *body = bytes.substr(kHeaderSize, body_size);
+  if (Crc32(*body) != body_crc) return torn();
+  return Status::OK();
+}
+
 }  // namespace
+
+std::string JournalHostName() {
+  char name[256] = {};
+  if (::gethostname(name, sizeof name - 1) != 0) return "host";
+  std::string host;
+  for (const char* c = name; *c != '\0'; ++c) {
+    const bool plain = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') || *c == '.' || *c == '-';
+    host.push_back(plain ? *c : '_');
+  }
+  return host.empty() ? "host" : host;
+}
+
+Status CreateJournalFile(const std::string& folder, int* fd, std::string* path) {
+  const std::string stem = folder + "/" + std::string(kJournalPrefix) + JournalHostName() + "-" + std::to_string(::getpid()) + "-";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = stem + std::to_string(g_journal_number.fetch_add(1));
+    const int made = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (made < 0) {
+      if (errno == EEXIST) continue;
+      return Status::IOError(name, std::string("create: ") + std::strerror(errno));
+    }
+    // A recovery that found the file before it was locked may have taken and removed it: then
+    // the name no longer leads to this file, and another name is tried.
+    if (!LockJournalFile(made, name)) {
+      ::close(made);
+      continue;
+    }
+    const Status s = FlushFolder(folder);
+    if (!s.ok()) {
+      ::unlink(name.c_str());
+      ::close(made);
+      return s;
+    }
+    *fd = made;
+    *path = name;
+    return Status::OK();
+  }
+  return Status::IOError(folder, "no journal could be made");
+}
 
 bool LockJournalFile(int fd, const std::string& path) {
   struct flock fl;
@@ -105,27 +183,14 @@ std::string EncodeJournal(const JournalContents& contents) {
       body.append(image.bytes);
     }
   }
-  std::string out(kMagic);
-  PutInt(&out, kFormat, 4);
-  PutInt(&out, body.size(), 4);
-  PutInt(&out, Crc32(body), 4);
-  PutInt(&out, Crc32(out), 4);
-  return out + body;
+  return Framed(kMagic, body);
 }
 
 Status DecodeJournal(std::string_view bytes, JournalContents* contents) {
-  const auto torn = [] { return Status::Corruption("save journal", "incomplete or torn"); };
-  if (bytes.size() < kHeaderSize || bytes.substr(0, kMagic.size()) != kMagic) return torn();
-  Reader header(bytes.substr(kMagic.size(), kHeaderSize - kMagic.size()));
-  const uint64_t format = header.Int(4);
-  const uint64_t body_size = header.Int(4);
-  const uint64_t body_crc = header.Int(4);
-  const uint64_t header_crc = header.Int(4);
-  if (header_crc != Crc32(bytes.substr(0, kHeaderSize - 4))) return torn();
-  if (format != kFormat) return Status::Corruption("save journal", "format " + std::to_string(format) + " unknown");
-  if (bytes.size() - kHeaderSize != body_size) return torn();
-  const std::string_view body = bytes.substr(kHeaderSize);
-  if (Crc32(body) != body_crc) return torn();
+  std::string_view body;
+  Status s = Unframed(kMagic, "save journal", bytes, &body);
+  if (!s.ok()) return s;
+  if (bytes.size() != kHeaderSize + body.size()) return Status::Corruption("save journal", "incomplete or torn");
 
   Reader in(body);
   JournalContents decoded;
@@ -147,6 +212,47 @@ Status DecodeJournal(std::string_view bytes, JournalContents* contents) {
     decoded.files.push_back(std::move(file));
   }
   if (in.failed() || !in.done()) return Status::Corruption("save journal", "checksum matches but the contents do not parse");
+  *contents = std::move(decoded);
+  return Status::OK();
+}
+
+std::string EncodeSwap(const SwapContents& contents) {
+  std::string body;
+  PutText(&body, contents.host);
+  PutInt(&body, contents.pid, 4);
+  PutInt(&body, contents.files.size(), 4);
+  for (const SwappedFile& file : contents.files) {
+    PutText(&body, file.aside);
+    PutText(&body, file.target);
+  }
+  return Framed(kSwapMagic, body);
+}
+
+std::string SwapCompleteMark(std::string_view encoded) {
+  std::string mark(kSwapMark);
+  PutInt(&mark, Crc32(encoded.substr(std::min(kHeaderSize, encoded.size()))), 4);
+  return mark;
+}
+
+bool IsSwapJournal(std::string_view bytes) { return bytes.substr(0, kSwapMagic.size()) == kSwapMagic; }
+
+Status DecodeSwap(std::string_view bytes, SwapContents* contents, bool* complete) {
+  std::string_view body;
+  Status s = Unframed(kSwapMagic, "swap journal", bytes, &body);
+  if (!s.ok()) return s;
+  Reader in(body);
+  SwapContents decoded;
+  decoded.host = in.Text();
+  decoded.pid = static_cast<uint32_t>(in.Int(4));
+  const uint64_t files = in.Int(4);
+  for (uint64_t f = 0; f < files && !in.failed(); ++f) {
+    SwappedFile file;
+    file.aside = in.Text();
+    file.target = in.Text();
+    decoded.files.push_back(std::move(file));
+  }
+  if (in.failed() || !in.done()) return Status::Corruption("swap journal", "checksum matches but the contents do not parse");
+  *complete = bytes.substr(kHeaderSize + body.size()) == SwapCompleteMark(bytes.substr(0, kHeaderSize + body.size()));
   *contents = std::move(decoded);
   return Status::OK();
 }

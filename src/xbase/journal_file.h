@@ -1,6 +1,7 @@
-// The bytes of a save journal: what a save is about to overwrite, and how long each file was, so that
-// a save cut short can be undone. Old workstations never open it: its name is none of a table's,
-// memo's or index's.
+// The bytes of the journals: a save journal holds what a save is about to overwrite, and how long each
+// file was, so that a save cut short can be undone; a swap journal holds the new files made whole
+// beside the files they replace (xbase/file_swap.h). Old workstations never open either: their names
+// are none of a table's, memo's or index's.
 //
 // Layout (integers little-endian):
 //   header  "PALUNDA-JOURNAL\x1a"  u32 format  u32 body length  u32 body checksum  u32 header checksum
@@ -8,6 +9,10 @@
 //           str name  u64 old length  u64 new length  u32 images, then per image: u64 offset  u32 size  bytes
 // where str is u16 length and bytes. A journal whose checksums do not match was cut short while it
 // was written, before the save changed anything, and is simply dropped.
+//
+// A swap journal has the same header with "PALUNDA-SWAP\x1a\0\0\0" for its magic and the body
+//   str host  u32 pid  u32 files, then per file: str new file  str file it replaces
+// followed, once every new file is whole and durable, by the mark "PALUNDA-SWAP-OK\x1a" u32 body checksum.
 #ifndef PALUNDA_XBASE_JOURNAL_FILE_H_
 #define PALUNDA_XBASE_JOURNAL_FILE_H_
 
@@ -42,6 +47,35 @@ struct JournalContents {
 
 // Names of journals start so; the rest holds the host, the process and a number.
 inline constexpr std::string_view kJournalPrefix = "palunda-journal-";
+
+// This machine's name as journals carry it: letters, digits, dots and dashes only.
+std::string JournalHostName();
+
+// Makes a new journal file in `folder` under the next free name of this process, empty, locked by
+// its descriptor `*fd` (the lock is held while the descriptor is open, so that recovery knows its
+// owner lives), with its name made durable.
+Status CreateJournalFile(const std::string& folder, int* fd, std::string* path);
+
+// A new file and the file it replaces, each named without folder when it sits in the journal's folder.
+struct SwappedFile {
+  std::string aside;
+  std::string target;
+};
+
+struct SwapContents {
+  std::string host;
+  uint32_t pid = 0;
+  std::vector<SwappedFile> files;
+};
+
+std::string EncodeSwap(const SwapContents& contents);
+// What follows an encoded swap once every new file is whole and durable.
+std::string SwapCompleteMark(std::string_view encoded);
+// True when `bytes` begin as a swap journal does.
+bool IsSwapJournal(std::string_view bytes);
+// Corruption when `bytes` do not begin with one whole swap list; `*complete` tells whether the whole
+// mark follows it.
+Status DecodeSwap(std::string_view bytes, SwapContents* contents, bool* complete);
 
 std::string EncodeJournal(const JournalContents& contents);
 // Corruption when `bytes` are not one whole journal (empty, torn or foreign).

@@ -73,6 +73,67 @@ Status UndoSave(const std::string& folder, const JournalContents& contents, Reco
   return UndoJournal(contents, fds, paths, &save->grown);
 }
 
+// Takes the file at `path` in exclusive use, waiting a few seconds while another handle has it open;
+// none when there is no file there.
+Status TakeExclusive(const std::string& path, std::unique_ptr<LockedFile>* file) {
+  Status s;
+  for (int attempt = 0; attempt < kLockTries; ++attempt) {
+    s = LockedFile::Open(path, OpenMode::kExclusive, file);
+    if (s.IsNotFound()) return Status::OK();
+    if (!s.IsInUse()) return s;
+    ::usleep(kLockPause);
+  }
+  return Status::Locked(path, "in use: the unfinished posting that replaces it is finished when it is free");
+}
+
+std::string PathIn(const std::string& folder, const std::string& name) {
+  return name.find('/') == std::string::npos ? folder + "/" + name : name;
+}
+
+// Finishes the swap of a journal marked done: each new file still beside its old one takes its
+// place, the old one held in exclusive use meanwhile. Drops one not marked: its new files go.
+Status RecoverSwap(const std::string& folder, const std::string& path, std::string_view bytes, RecoveredSave* save) {
+  SwapContents contents;
+  bool complete = false;
+  if (!DecodeSwap(bytes, &contents, &complete).ok()) {
+    // Cut short while its list was written: no new file was made yet.
+    save->torn = true;
+    return RemoveFile(path);
+  }
+  save->swap = true;
+  save->swapped = complete;
+  save->host = contents.host;
+  save->pid = contents.pid;
+  std::vector<std::unique_ptr<LockedFile>> held;
+  Status s;
+  for (size_t i = 0; s.ok() && i < contents.files.size(); ++i) {
+    const std::string aside = PathIn(folder, contents.files[i].aside);
+    if (!complete) {
+      s = RemoveFile(aside);
+    } else if (::access(aside.c_str(), F_OK) == 0) {
+      std::unique_ptr<LockedFile> old;
+      s = TakeExclusive(PathIn(folder, contents.files[i].target), &old);
+      if (old != nullptr) held.push_back(std::move(old));
+    }
+  }
+  for (size_t i = 0; s.ok() && complete && i < contents.files.size(); ++i) {
+    const std::string aside = PathIn(folder, contents.files[i].aside);
+    if (::access(aside.c_str(), F_OK) == 0) s = RenameFile(aside, PathIn(folder, contents.files[i].target));
+  }
+  std::vector<std::string> folders = {folder};
+  for (const SwappedFile& file : contents.files) {
+    save->files.push_back(file.target);
+    const std::string target = PathIn(folder, file.target);
+    const std::string at = target.substr(0, target.find_last_of('/'));
+    if (std::find(folders.begin(), folders.end(), at) == folders.end()) folders.push_back(at);
+  }
+  for (size_t i = 0; s.ok() && i < folders.size(); ++i) s = FlushFolder(folders[i]);
+  // Gone, the journal never sends a later recovery after files others have since replaced.
+  if (s.ok()) s = RemoveFile(path);
+  if (s.ok()) s = FlushFolder(folder);
+  return s;
+}
+
 // Finishes the journal `name` if its owner is gone; `*finished` tells whether it did.
 Status RecoverJournal(const std::string& folder, const std::string& name, RecoveredSave* save, bool* finished) {
   *finished = false;
@@ -92,6 +153,11 @@ Status RecoverJournal(const std::string& folder, const std::string& name, Recove
   if (!s.ok()) return s;
   bytes.resize(got);
   save->journal = name;
+  if (IsSwapJournal(bytes)) {
+    s = RecoverSwap(folder, path, bytes, save);
+    *finished = s.ok();
+    return s;
+  }
   JournalContents contents;
   if (!DecodeJournal(bytes, &contents).ok()) {
     save->torn = !bytes.empty();
@@ -125,6 +191,11 @@ Status RecoverFolder(const std::string& folder_as_given, RecoveryScope scope, st
 
 std::string RecoveryNotice(const RecoveredSave& save) {
   if (save.torn) return "Jurnal simpan yang terputus sebelum menulis dihapus: " + save.journal;
+  if (save.swap) {
+    const std::string where = "Posting terputus di " + save.host + " (proses " + std::to_string(save.pid) + ")";
+    if (save.swapped) return where + " diselesaikan: " + std::to_string(save.files.size()) + " file dipasang";
+    return where + " dibatalkan: " + std::to_string(save.files.size()) + " file tidak berubah";
+  }
   std::string text = "Simpan yang terputus di " + save.host + " (proses " + std::to_string(save.pid) +
                      ") dibatalkan: " + std::to_string(save.files.size()) + " file dikembalikan";
   for (const std::string& grown : save.grown) text += "; " + grown + " tidak dipotong (ditambah pengguna lain)";

@@ -2,7 +2,9 @@
 // free belongs to a process that is gone; before any of our workstations writes a file it names, the
 // save it describes is undone: under the same locks the save held, the bytes it overwrote go back and
 // every file gets its old length again. A journal cut short while it was written (nothing was
-// applied yet) is simply removed.
+// applied yet) is simply removed. A swap journal (xbase/file_swap.h) whose owner is gone is finished
+// when it was marked done (its new files put in place of the old ones, each old one taken in exclusive
+// use first) and dropped otherwise (its new files removed, the old ones never touched).
 #ifndef PALUNDA_XBASE_JOURNAL_RECOVERY_H_
 #define PALUNDA_XBASE_JOURNAL_RECOVERY_H_
 
@@ -23,6 +25,8 @@ struct RecoveredSave {
   std::vector<std::string> files;   // files put back as they were before the save
   std::vector<std::string> grown;   // of those, files left longer than the save left them: others
                                     // appended after it, and that is never cut off
+  bool swap = false;                // a swap journal: `files` are the files it put in place, or
+  bool swapped = false;             // (when not swapped) the files whose new versions it removed
 };
 
 // Which journals a recovery looks at.

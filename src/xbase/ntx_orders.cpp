@@ -2,6 +2,7 @@
 // controlling order; seeks go through the controlling order.
 #include "xbase/ntx_orders.h"
 
+#include "xbase/dbf_table.h"
 #include "xbase/text_functions.h"
 #include "xbase/work_area.h"
 
@@ -86,6 +87,22 @@ Status NtxOrders::Check(std::vector<std::string>* faults) {
     if (!s.ok()) return s;
   }
   return Status::OK();
+}
+
+NtxOrderSpec RecipeOf(const NtxHeader& header) {
+  return NtxOrderSpec{header.key_expression, header.for_condition, header.unique, header.descending};
+}
+
+Status BuildIndexFiles(const std::string& table, const std::vector<IndexFile>& files) {
+  std::unique_ptr<DbfTable> opened;
+  Status s = DbfTable::Open(table, OpenMode::kExclusive, &opened);
+  if (!s.ok()) return s;
+  const WorkAreaSettings settings;
+  WorkArea area("BUILD", std::move(opened), &settings);
+  for (size_t i = 0; s.ok() && i < files.size(); ++i) s = area.orders().Create(files[i].path, files[i].recipe);
+  area.orders().CloseAll();
+  const Status closed = area.table().Close();
+  return s.ok() ? closed : s;
 }
 
 }  // namespace xbase

@@ -54,6 +54,18 @@ class NtxOrders {
   NtxOrder* controlling_ = nullptr;
 };
 
+// The recipe the index file with `header` was built on.
+NtxOrderSpec RecipeOf(const NtxHeader& header);
+
+// An index file to build: where, and on what.
+struct IndexFile {
+  std::string path;
+  NtxOrderSpec recipe;
+};
+
+// Builds each of `files` over the table file at `table`, which is taken in exclusive use meanwhile.
+Status BuildIndexFiles(const std::string& table, const std::vector<IndexFile>& files);
+
 }  // namespace xbase
 
 #endif  // PALUNDA_XBASE_NTX_ORDERS_H_

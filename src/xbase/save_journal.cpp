@@ -22,24 +22,11 @@ namespace {
 constexpr uint64_t kUncut = std::numeric_limits<uint64_t>::max();
 
 std::atomic<uint64_t> g_undo_count{0};
-std::atomic<uint32_t> g_journal_number{0};
 
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The host name with only letters, digits, dots and dashes, for the journal's file name.
-std::string HostName() {
-  char name[256] = {};
-  if (::gethostname(name, sizeof name - 1) != 0) return "host";
-  std::string host;
-  for (const char* c = name; *c != '\0'; ++c) {
-    const bool plain = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') || *c == '.' || *c == '-';
-    host.push_back(plain ? *c : '_');
-  }
-  return host.empty() ? "host" : host;
 }
 
 // The journal file of the calling thread: made at its first save in a folder and kept, empty between
@@ -59,27 +46,11 @@ class OwnJournal {
     }
     if (fd_ >= 0 && folder == folder_) return Status::OK();
     Close(true);
-    const std::string stem = folder + "/" + std::string(kJournalPrefix) + HostName() + "-" + std::to_string(::getpid()) + "-";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      const std::string path = stem + std::to_string(g_journal_number.fetch_add(1));
-      const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd < 0) {
-        if (errno == EEXIST) continue;
-        return Status::IOError(path, std::string("create: ") + std::strerror(errno));
-      }
-      // A recovery that found the file before it was locked may have taken and removed it: then
-      // the name no longer leads to this file, and another name is tried.
-      if (!LockJournalFile(fd, path)) {
-        ::close(fd);
-        continue;
-      }
-      fd_ = fd;
-      owner_ = ::getpid();
-      path_ = path;
-      folder_ = folder;
-      return FlushFolder(folder);
-    }
-    return Status::IOError(folder, "no save journal could be made");
+    Status s = CreateJournalFile(folder, &fd_, &path_);
+    if (!s.ok()) return s;
+    owner_ = ::getpid();
+    folder_ = folder;
+    return Status::OK();
   }
 
   const std::string& path() const { return path_; }
@@ -408,7 +379,7 @@ Status SaveJournal::FlushChanged(const std::vector<Pending*>& changed) const {
 
 Status SaveJournal::CommitWrites() {
   JournalContents contents;
-  contents.host = HostName();
+  contents.host = JournalHostName();
   contents.pid = static_cast<uint32_t>(::getpid());
   std::vector<Pending*> changed;
   Status s = Gather(&contents, &changed);

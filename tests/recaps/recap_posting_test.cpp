@@ -2,6 +2,8 @@
 // recap rows cleared and rebuilt, the closing stock left alone, and a rerun giving the same figures.
 #include "recaps/recap_posting.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,12 @@
 #include "recaps/recap_rows_helpers.h"
 #include "recaps/recap_screens.h"
 #include "schema/open_table.h"
+#include "support/fuse_mounts.h"
+#include "support/programs.h"
 #include "support/scripted_session.h"
+#include "xbase/file_access.h"
+#include "xbase/journal_file.h"
+#include "xbase/write_faults.h"
 
 namespace recaps {
 namespace {
@@ -191,12 +198,13 @@ TEST_F(RecapPostingTest, TheYearlyRunRebuildsEveryMonthUnderItsOwnPeriod) {
                     {{"CABANG", T("CBA")}, {"PERIODE", T("202512")}, {"JL_QTY", N(6)}}});
   EXPECT_TRUE(rig.session.tables().CloseAll().ok());
   ASSERT_TRUE(PostRecaps(rig.session, "2026"));
+  // The new rows follow month by month: each month is written before the next is read.
   EXPECT_EQ(Rows("RKP_BRC", {"CABANG", "PERIODE", "TG_QTY", "JL_QTY", "ST_QTY"}),
             (std::vector<std::string>{"CABANG=CBA PERIODE=202603 TG_QTY=0 JL_QTY=0 ST_QTY=3",
                                       "CABANG=CBA PERIODE=202512 TG_QTY= JL_QTY=6 ST_QTY=",
                                       "CABANG=CBA PERIODE=202611 TG_QTY=40 JL_QTY=0 ST_QTY=",
-                                      "CABANG=CBA PERIODE=202612 TG_QTY=150 JL_QTY=3 ST_QTY=",
                                       "CABANG=CBAB PERIODE=202611 TG_QTY=0 JL_QTY=7 ST_QTY=",
+                                      "CABANG=CBA PERIODE=202612 TG_QTY=150 JL_QTY=3 ST_QTY=",
                                       "CABANG=CBAB PERIODE=202612 TG_QTY=0 JL_QTY=25 ST_QTY=",
                                       "CABANG= PERIODE=202612 TG_QTY=0 JL_QTY=10 ST_QTY="}));
 }
@@ -226,6 +234,68 @@ TEST_F(RecapPostingTest, TheScreensAskThePeriodAndTheConfirmation) {
   rig.term.AddKeys({key::kEsc});
   ASSERT_TRUE(R1THDATA(rig.session, {}).ok());
   EXPECT_EQ(rig.term.keys_left(), 0u);
+}
+
+// Two workstations on a file server: a posting waits for a report that has a recap table open and, given
+// up, writes nothing; posted, the other workstation reads the new tables at once.
+TEST_F(RecapPostingTest, AReportOnAnotherWorkstationKeepsThePostingOutAndThenReadsItsTables) {
+  support::FuseMounts mounts;
+  ASSERT_FUSE_MOUNTED(mounts);
+  std::filesystem::copy(data.path(), mounts.backing() + "/data");
+  support::SessionRig poster, reader;
+  poster.session.SetSearchPath(mounts.first() + "/data");
+  reader.session.SetSearchPath(mounts.second() + "/data");
+  const std::vector<std::string> before = TableRows(reader.session, "RKP_CAB", {"KODE", "JL_QTY"});
+  poster.term.AddKeys({key::kEsc});  // gives up waiting for RKP_CAB
+  EXPECT_FALSE(PostRecaps(poster.session, "202612"));
+  EXPECT_TRUE(support::Shown(poster.term, "Mencoba membuka file RKP_CAB.Dbf"));
+  ASSERT_TRUE(reader.session.tables().CloseAll().ok());
+  EXPECT_EQ(TableRows(reader.session, "RKP_CAB", {"KODE", "JL_QTY"}), before);
+  ASSERT_TRUE(reader.session.tables().CloseAll().ok());
+
+  ASSERT_TRUE(PostRecaps(poster.session, "202612"));
+  EXPECT_EQ(TableRows(reader.session, "RKP_RLS", {"RELASI", "JL_QTY", "JL_CRT", "JL_VAL"}),
+            (std::vector<std::string>{"RELASI=AB01 JL_QTY=25 JL_CRT=5.50 JL_VAL=16.65",
+                                      "RELASI=AC01 JL_QTY=3 JL_CRT=1.25 JL_VAL=750.00",
+                                      "RELASI=ZZ01 JL_QTY=10 JL_CRT=1.00 JL_VAL=10.00"}));
+  ASSERT_TRUE(reader.session.tables().CloseAll().ok());
+}
+
+// A posting another workstation's process left part way is dropped when the clerk posts again, told on
+// row 24, and the month is posted whole.
+TEST_F(RecapPostingTest, APostingCutShortElsewhereIsDroppedAndToldWhenTheClerkPostsAgain) {
+  ASSERT_TRUE(PostRecaps(rig.session, "202612"));
+  const std::vector<std::string> posted = Everything();
+  Note("INV5", 20, "AC01", "S2", 0, {{"P2", 1, 600000}});
+  EXPECT_TRUE(rig.session.tables().CloseAll().ok());
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    support::SessionRig other;
+    other.session.SetSearchPath(data.path());
+    xbase::SetFlushing(false);
+    int changes = 0;
+    xbase::SetWriteFault([&](const std::string&) {
+      if (++changes == 5) ::_exit(0);  // the new tables half made
+      return xbase::Status::OK();
+    });
+    PostRecaps(other.session, "202612");
+    ::_exit(1);
+  }
+  ASSERT_EQ(support::WaitChild(pid), 0);
+  EXPECT_EQ(Everything(), posted);
+
+  rig.term.AddKeys(support::Keys({support::Line("31122026"), {'Y', key::kEnter}}));
+  ASSERT_TRUE(RKPDATA(rig.session, {}).ok());
+  // Six tables and their 21 index files.
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 24,
+                                  "Posting terputus di " + xbase::JournalHostName() + " (proses " + std::to_string(pid) +
+                                      ") dibatalkan: 27 file tidak berubah"));
+  EXPECT_EQ(Rows("RKP_RLS", {"RELASI", "JL_QTY", "JL_CRT", "JL_VAL"})[1], "RELASI=AC01 JL_QTY=4 JL_CRT=2.25 JL_VAL=1350.00");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+    if (entry.path().filename().string().rfind("palunda-", 0) == 0) left.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(left, std::vector<std::string>{});
 }
 
 }  // namespace

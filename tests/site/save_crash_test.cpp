@@ -11,19 +11,15 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <map>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "console/console.h"
 #include "console/scripted_terminal.h"
 #include "exchange/exchange.h"
 #include "exchange/revision_tables.h"
 #include "frame/open_table.h"
-#include "frame/procedure_registry.h"
 #include "frame/save_scope.h"
 #include "frame/session.h"
 #include "receivables/receipt.h"
@@ -31,121 +27,32 @@
 #include "sales/note_revision.h"
 #include "sales/sales.h"
 #include "sales/sales_order.h"
+#include "site/crash_helpers.h"
 #include "site/data_folder.h"
 #include "site/demo_data.h"
 #include "stock/mutation.h"
-#include "support/files.h"
 #include "support/programs.h"
 #include "support/temp_folder.h"
 #include "support/verified_folder.h"
-#include "xbase/file_access.h"
 #include "xbase/journal_file.h"
 #include "xbase/journal_recovery.h"
 #include "xbase/search_path.h"
 #include "xbase/text_functions.h"
-#include "xbase/write_faults.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using xbase::Value;
 
-const xbase::Date kToday = xbase::Date::FromYmd(2026, 12, 8);
-
-// A workstation's console and session on a data folder, with no keys to type.
-struct Workstation {
-  explicit Workstation(const std::string& folder) {
-    session.SetSearchPath(folder);
-    session.MMEMBER.nik = site::kDemoNik;
-    session.MMEMBER.rights = site::kAdminRights;  // a printed note may be corrected
-  }
-  console::ManualClock clock{{kToday, 9 * 3600}};
-  console::ScriptedTerminal terminal{{}, &clock};
-  console::Console con{terminal, clock};
-  frame::ProcedureRegistry registry;
-  frame::Session session{con, registry, "CRASH"};
-};
-
-// A save: opening what it needs, then the save itself; each true when it worked.
-struct Save {
-  std::function<bool(frame::Session&)> open;
-  std::function<bool(frame::Session&)> write;
-  // A folder below the data folder whose files the save makes for its own use (an import's indexes
-  // of the set it reads): not compared.
-  std::string work;
-};
-
-// Every file under `folder` but the journals and those under `work`, by path below it; the date of
-// last update in a table's header (bytes 1 to 3) left out.
-using Snapshot = std::map<std::string, std::string>;
-Snapshot Take(const std::string& folder, const std::string& work = "") {
-  Snapshot files;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    const std::string name = entry.path().filename().string();
-    if (name.rfind(xbase::kJournalPrefix, 0) == 0) continue;
-    const std::string relative = fs::relative(entry.path(), folder).string();
-    if (!work.empty() && relative.rfind(work + "/", 0) == 0) continue;
-    std::string bytes = support::ReadFile(entry.path().string());
-    if (xbase::Upper(entry.path().extension().string()) == ".DBF" && bytes.size() > 4) bytes.replace(1, 3, "   ");
-    files[relative] = std::move(bytes);
-  }
-  return files;
-}
-
-// Of the files `names` under `folder`, as Take reads them.
-Snapshot TakeFiles(const std::string& folder, const std::vector<std::string>& names) {
-  Snapshot files;
-  for (const std::string& name : names) {
-    std::string bytes = support::ReadFile(folder + "/" + name);
-    if (xbase::Upper(fs::path(name).extension().string()) == ".DBF" && bytes.size() > 4) bytes.replace(1, 3, "   ");
-    files[name] = std::move(bytes);
-  }
-  return files;
-}
-
-// The files in which two snapshots differ.
-std::vector<std::string> DifferingFiles(const Snapshot& a, const Snapshot& b) {
-  std::vector<std::string> names;
-  for (const auto& [name, bytes] : a) {
-    const auto it = b.find(name);
-    if (it == b.end() || it->second != bytes) names.push_back(name);
-  }
-  for (const auto& [name, bytes] : b) {
-    if (a.count(name) == 0) names.push_back(name);
-  }
-  return names;
-}
-
-std::string Differing(const Snapshot& a, const Snapshot& b) {
-  std::string names;
-  for (const std::string& name : DifferingFiles(a, b)) names += " " + name;
-  return names;
-}
-
-// Runs `save` in a child process on `folder`, without flushes (a process that dies loses nothing the
-// disk has), counting its changes on disk and the microseconds of the save into `count_file`; with
-// `die_at`, the child ends itself at that change. `ready` (a pipe) hears a byte when the tables are
-// open and the save starts. Gives the child's pid.
-pid_t StartSave(const std::string& folder, const Save& save, int die_at, const std::string& count_file, int ready = -1) {
-  const pid_t pid = ::fork();
-  if (pid != 0) return pid;
-  xbase::SetFlushing(false);
-  Workstation station(folder);
-  if (!save.open(station.session)) ::_exit(3);
-  int changes = 0;
-  xbase::SetWriteFault([&](const std::string&) {
-    if (++changes == die_at) ::_exit(0);
-    return xbase::Status::OK();
-  });
-  if (ready >= 0 && ::write(ready, "g", 1) != 1) ::_exit(3);
-  const auto start = std::chrono::steady_clock::now();
-  const bool saved = save.write(station.session);
-  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-  xbase::SetWriteFault(nullptr);
-  std::ofstream(count_file) << changes << " " << took.count();
-  ::_exit(saved ? 2 : 1);
-}
+using crash::Differing;
+using crash::DifferingFiles;
+using crash::kToday;
+using crash::Save;
+using crash::Snapshot;
+using crash::StartSave;
+using crash::Take;
+using crash::TakeFiles;
+using crash::Workstation;
 
 class SaveCrashTest : public ::testing::Test {
  protected:

@@ -1,0 +1,60 @@
+// The recap tables of a posting made anew beside themselves and put in place together.
+#include "recaps/recap_rebuild.h"
+
+#include "xbase/ntx_orders.h"
+
+namespace recaps {
+
+RecapRebuild::RecapRebuild(const frame::OpenedTables& tables, std::vector<RecapTable> recap_tables,
+                           const std::vector<std::string>& figures, const std::vector<std::string>& cleared)
+    : tables_(tables), recap_tables_(std::move(recap_tables)) {
+  for (const RecapTable& table : recap_tables_) {
+    sums_.push_back(std::make_unique<RecapSums>(tables[table.name], table.keys, figures, cleared));
+  }
+}
+
+xbase::Status RecapRebuild::Begin(std::string_view period) {
+  std::vector<std::string> targets;
+  // Each table after its index files: a reader that opens a new table finds its new indexes in place.
+  for (const RecapTable& table : recap_tables_) {
+    xbase::WorkArea& area = tables_[table.name];
+    first_.push_back(targets.size());
+    for (size_t i = 0; i < area.orders().size(); ++i) targets.push_back(area.orders().at(i).index().path());
+    targets.push_back(area.table().path());
+  }
+  xbase::Status s = xbase::FileSwap::Begin(targets, &swap_, &asides_);
+  for (size_t i = 0; s.ok() && i < sums_.size(); ++i) s = sums_[i]->Begin(asides_[TableAt(i)], period);
+  return s;
+}
+
+xbase::Status RecapRebuild::WriteMonth(std::string_view month) {
+  xbase::Status s;
+  for (size_t i = 0; s.ok() && i < sums_.size(); ++i) s = sums_[i]->WriteMonth(recap_tables_[i].period_order, month);
+  return s;
+}
+
+size_t RecapRebuild::TableAt(size_t i) const {
+  return first_[i] + tables_[recap_tables_[i].name].orders().size();
+}
+
+xbase::Status RecapRebuild::Finish() {
+  xbase::Status s;
+  for (size_t i = 0; s.ok() && i < sums_.size(); ++i) {
+    bool changed = false;
+    s = sums_[i]->Finish(&changed);
+    xbase::NtxOrders& orders = tables_[recap_tables_[i].name].orders();
+    if (s.ok() && !changed) {
+      for (size_t file = first_[i]; s.ok() && file <= TableAt(i); ++file) s = swap_->Drop(file);
+      continue;
+    }
+    std::vector<xbase::IndexFile> indexes;
+    for (size_t k = 0; k < orders.size(); ++k) {
+      indexes.push_back({asides_[first_[i] + k], xbase::RecipeOf(orders.at(k).index().header())});
+    }
+    if (s.ok()) s = xbase::BuildIndexFiles(asides_[TableAt(i)], indexes);
+  }
+  if (s.ok()) s = swap_->Commit();
+  return s;
+}
+
+}  // namespace recaps

@@ -1,0 +1,94 @@
+// What the crash tests share.
+#include "site/crash_helpers.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "site/demo_data.h"
+#include "support/files.h"
+#include "xbase/file_access.h"
+#include "xbase/journal_file.h"
+#include "xbase/text_functions.h"
+#include "xbase/write_faults.h"
+
+namespace crash {
+
+namespace fs = std::filesystem;
+
+Workstation::Workstation(const std::string& folder) {
+  session.SetSearchPath(folder);
+  session.MMEMBER.nik = site::kDemoNik;
+  session.MMEMBER.rights = site::kAdminRights;  // a printed note may be corrected
+}
+
+namespace {
+
+std::string Masked(const fs::path& path) {
+  std::string bytes = support::ReadFile(path.string());
+  if (xbase::Upper(path.extension().string()) == ".DBF" && bytes.size() > 4) bytes.replace(1, 3, "   ");
+  return bytes;
+}
+
+}  // namespace
+
+Snapshot Take(const std::string& folder, const std::string& work) {
+  Snapshot files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(xbase::kJournalPrefix, 0) == 0) continue;
+    const std::string relative = fs::relative(entry.path(), folder).string();
+    if (!work.empty() && relative.rfind(work + "/", 0) == 0) continue;
+    files[relative] = Masked(entry.path());
+  }
+  return files;
+}
+
+Snapshot TakeFiles(const std::string& folder, const std::vector<std::string>& names) {
+  Snapshot files;
+  for (const std::string& name : names) files[name] = Masked(fs::path(folder) / name);
+  return files;
+}
+
+std::vector<std::string> DifferingFiles(const Snapshot& a, const Snapshot& b) {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : a) {
+    const auto it = b.find(name);
+    if (it == b.end() || it->second != bytes) names.push_back(name);
+  }
+  for (const auto& [name, bytes] : b) {
+    if (a.count(name) == 0) names.push_back(name);
+  }
+  return names;
+}
+
+std::string Differing(const Snapshot& a, const Snapshot& b) {
+  std::string names;
+  for (const std::string& name : DifferingFiles(a, b)) names += " " + name;
+  return names;
+}
+
+pid_t StartSave(const std::string& folder, const Save& save, int die_at, const std::string& count_file, int ready) {
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  xbase::SetFlushing(false);
+  Workstation station(folder);
+  if (!save.open(station.session)) ::_exit(3);
+  int changes = 0;
+  xbase::SetWriteFault([&](const std::string&) {
+    if (++changes == die_at) ::_exit(0);
+    return xbase::Status::OK();
+  });
+  if (ready >= 0 && ::write(ready, "g", 1) != 1) ::_exit(3);
+  const auto start = std::chrono::steady_clock::now();
+  const bool saved = save.write(station.session);
+  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  xbase::SetWriteFault(nullptr);
+  std::ofstream(count_file) << changes << " " << took.count();
+  ::_exit(saved ? 2 : 1);
+}
+
+}  // namespace crash
