@@ -12,6 +12,7 @@
 #include "returns/negotiation_approval.h"
 #include "returns/negotiation_exchange.h"
 #include "returns/negotiation_helpers.h"
+#include "returns/return_procedures.h"
 #include "support/data_folder.h"
 #include "support/other_workstation.h"
 #include "support/scripted_session.h"
@@ -198,6 +199,35 @@ TEST_F(NegotiationExchangeTest, AConfirmationOfAMinuteTheBranchLacksIsRefusedWho
   EXPECT_EQ(applied, 0);
   CloseTransferFiles(branch.rig.session, true);
   EXPECT_EQ(Take(branch), before);
+}
+
+// The branch's confirmation screen offers the folder stored for transfers; Enter there takes the
+// approvals in. A folder without approvals, or without the files, is told rather than left silently.
+TEST_F(NegotiationExchangeTest, TheConfirmationScreenOffersTheTransferFolderAndSaysWhyNothingCameIn) {
+  namespace key = console::key;
+  support::AddRows(support::Open(branch.rig.session, "SETUP"),
+                   {{{"SETUP", support::T("TMPFILEEXP")}, {"KET", support::T(transfer.path())}}});
+  const auto confirm = [&](const std::vector<int>& keys) {
+    branch.rig.session.CloseTables();
+    branch.rig.term.AddKeys(keys);
+    ASSERT_TRUE(RAPPBAC(branch.rig.session, {}).ok());
+    EXPECT_EQ(branch.rig.term.keys_left(), 0u);
+  };
+  ASSERT_TRUE(CreateConfirmationFiles(transfer.path()).ok());
+  confirm({key::kEnter, key::kEnter, ' '});
+  EXPECT_TRUE(support::Shown(branch.rig.term, "Folder : " + transfer.path()));
+  EXPECT_TRUE(support::Shown(branch.rig.term, "Tidak ada konfirmasi approval BAC NEGO di " + transfer.path()));
+
+  support::TempFolder empty;
+  confirm(support::Keys({{key::kHome, 25}, support::Line(empty.path()), {key::kEnter, ' '}}));
+  EXPECT_TRUE(support::Shown(branch.rig.term, empty.path() + "/app_bac1.dbf: no such file"));
+
+  Send({"0000000042"});
+  ApproveAtHeadOffice();
+  confirm({key::kEnter, key::kEnter, ' '});
+  EXPECT_TRUE(support::Shown(branch.rig.term, "Konfirmasi Approval BAC NEGO berhasil"));
+  branch.Reopen();
+  EXPECT_EQ(branch.Contents("BAC_NAP"), Rows{"0000000042|20261209|T|"});
 }
 
 }  // namespace
