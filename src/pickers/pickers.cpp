@@ -90,8 +90,13 @@ bool CEKGUDANG(frame::Session& session, std::string* code, bool allow, std::stri
   pick.right = 70;
   if (!frame::Checked(session, frame::PickCode(session, pick, code))) return false;
   if (xbase::IsBlank(*code)) return allow;
+  // A warehouse is its whole code: "GDG0" is not the start of GDG01.
   xbase::WorkArea* area = nullptr;
-  if (!Find(session, pick, code, &area)) return allow;
+  bool found = false;
+  xbase::Status s = frame::PickerArea(session, pick, &area);
+  if (s.ok()) s = frame::SeekCode(session, pick, area->PadToField("GUDANG", xbase::RTrim(*code)), &found);
+  if (!frame::Checked(session, s)) return false;
+  if (!found) return allow;
   Assign(branch, area->Text("KDCB"));
   return true;
 }

@@ -25,7 +25,8 @@ bool LCGETCUSTOMER(frame::Session& session, std::string* code, std::string* bran
 // `mastbrj`: an empty code gives `allow`; otherwise *code_out := the code, true when it is a good.
 bool GETKODEBRG(frame::Session& session, std::string* code, bool allow = true, std::string* code_out = nullptr);
 
-// `mastgdg`: an empty code gives `allow`; a warehouse found gives true and *branch := KDCB.
+// `mastgdg`: an empty code gives `allow`; a warehouse found by its whole code (never by its start) gives
+// true and *branch := KDCB; another code gives `allow`.
 bool CEKGUDANG(frame::Session& session, std::string* code, bool allow = true, std::string* branch = nullptr);
 
 // `mastsls`: an empty code is refused; a salesman found gives true and *group := KELOMPOK.

@@ -33,9 +33,12 @@ enum Column { kNo = 1, kCode, kName, kWarehouse, kLocation, kBox, kPak, kPcs, kQ
 const std::vector<std::string> kHeads = {" No", "KODE", "NAMA", "GD", "LINE", " BOX", " PAK", "   PCS", "      QYT"};
 const std::vector<std::string> kPictures = {"99", "@!", "@!", "@!", "@!", "9999", "9999", "999999", "999999999"};
 
+// A warehouse code is taken at the full width of its field, never cut.
+constexpr int kWarehouseWidth = 6;
+
 console::ValueRow BlankLine(int n, const std::string& warehouse, const std::string& location) {
   return {xbase::Value::Num(n, 2, 0),        xbase::Value::Text(std::string(10, ' ')),
-          xbase::Value::Text(std::string(20, ' ')), xbase::Value::Text(xbase::PadR(warehouse, 4)),
+          xbase::Value::Text(std::string(20, ' ')), xbase::Value::Text(xbase::PadR(warehouse, kWarehouseWidth)),
           xbase::Value::Text(xbase::PadR(location, 6)), xbase::Value::Num(0, 4, 0),
           xbase::Value::Num(0, 4, 0),        xbase::Value::Num(0, 6, 0),
           xbase::Value::Num(0, 9, 0)};
@@ -147,7 +150,7 @@ class TagScreen {
         if (!pickers::CEKGUDANG(session_, &code, false)) {
           return pickers::Refuse(session_, "Kode gudang " + std::string(xbase::RTrim(code)) + " tidak terdaftar");
         }
-        *typed = xbase::Value::Text(xbase::PadR(code, 4));
+        *typed = xbase::Value::Text(xbase::PadR(code, kWarehouseWidth));
         return true;
       }
       case kBox:

@@ -10,6 +10,7 @@
 #include "documents/record_writes.h"
 #include "documents/save_scope.h"
 #include "stock/movements.h"
+#include "xbase/keyed_read.h"
 #include "xbase/date_functions.h"
 #include "xbase/text_functions.h"
 #include "xbase/work_area.h"
@@ -19,6 +20,12 @@ namespace {
 
 using Key = std::pair<std::string, std::string>;
 
+// The counted pieces of a pair, and the first tag counting them.
+struct Count {
+  double pieces = 0;
+  std::string tag;
+};
+
 bool Begins(const std::string& text, std::string_view prefix) {
   prefix = xbase::RTrim(prefix);
   return text.compare(0, prefix.size(), prefix) == 0;
@@ -27,18 +34,38 @@ bool Begins(const std::string& text, std::string_view prefix) {
 // The counted pieces per pair of the tags whose code and warehouse begin with the prefixes, in code +
 // warehouse order.
 xbase::Status Counts(const frame::OpenedTables& tables, std::string_view code, std::string_view warehouse,
-                     std::map<Key, double>* counts) {
+                     std::map<Key, Count>* counts) {
   xbase::WorkArea& tags = tables["OPNAME"];
   xbase::Status s = tags.SetOrder("OPNAME3");
   if (s.ok()) s = tags.GoTop();
   while (s.ok() && !tags.eof()) {
     const std::string item = tags.Text("KODE"), place = tags.Text("GUDANG");
     if (!xbase::IsBlank(item) && Begins(item, code) && Begins(place, warehouse)) {
-      (*counts)[{item, place}] += tags.Number("JUMLAH");
+      Count& count = (*counts)[{item, place}];
+      count.pieces += tags.Number("JUMLAH");
+      if (count.tag.empty()) count.tag = tags.Text("NOMOR");
     }
     s = tags.Skip();
   }
   return s;
+}
+
+// A pair without a stock row whose warehouse is not registered: a tag holding a warehouse code that
+// was cut or mistyped. The refusal names the tag.
+xbase::Status CheckWarehouses(const frame::OpenedTables& tables, const std::vector<OpnamePair>& pairs) {
+  xbase::WorkArea& places = tables["mastgdg"];
+  for (const OpnamePair& pair : pairs) {
+    if (pair.has_row) continue;
+    bool registered = false;
+    xbase::Status s = xbase::SeekFound(places, "MASTGDG1", places.PadToField("GUDANG", pair.warehouse), &registered);
+    if (!s.ok()) return s;
+    if (!registered) {
+      return xbase::Status::InvalidArgument("Tag " + std::string(xbase::RTrim(pair.tag)) + ": gudang " +
+                                            std::string(xbase::RTrim(pair.warehouse)) +
+                                            " tidak terdaftar, ajustmen tidak diproses");
+    }
+  }
+  return xbase::Status::OK();
 }
 
 }  // namespace
@@ -55,7 +82,7 @@ std::vector<frame::TableUse> OpnameTables() {
 xbase::Status OpnamePairs(frame::Session& session, const frame::OpenedTables& tables, std::string_view code,
                           std::string_view warehouse, xbase::Date date, std::vector<OpnamePair>* pairs) {
   pairs->clear();
-  std::map<Key, double> counts;
+  std::map<Key, Count> counts;
   xbase::Status s = Counts(tables, code, warehouse, &counts);
   std::vector<Movement> movements;
   const std::string prefix(xbase::RTrim(code));
@@ -88,7 +115,10 @@ xbase::Status OpnamePairs(frame::Session& session, const frame::OpenedTables& ta
     OpnamePair pair;
     pair.code = keys[k].first;
     pair.warehouse = keys[k].second;
-    if (const auto at = counts.find(keys[k]); at != counts.end()) pair.counted = at->second;
+    if (const auto at = counts.find(keys[k]); at != counts.end()) {
+      pair.counted = at->second.pieces;
+      pair.tag = at->second.tag;
+    }
     s = goods.SetOrder("MASTBRJ1");
     if (s.ok()) s = goods.Seek(goods.PadToField("KODE", pair.code));
     if (s.ok() && goods.found()) {
@@ -152,6 +182,11 @@ xbase::Status AdjustToCount(frame::Session& session, const frame::OpenedTables& 
   }
   std::vector<OpnamePair> pairs;
   s = OpnamePairs(session, tables, code, warehouse, date, &pairs);
+  if (s.ok()) s = CheckWarehouses(tables, pairs);
+  if (s.IsInvalidArgument()) {
+    documents::NothingSaved(session, save, s);
+    return xbase::Status::OK();
+  }
   if (s.ok()) s = save.BeginWrites();
   std::set<std::string> items;
   for (size_t i = 0; s.ok() && i < pairs.size(); ++i) {

@@ -25,6 +25,7 @@ struct OpnamePair {
   double at_date = 0;     // signed movements dated on or before the date
   double later = 0;       // signed movements dated after it
   double counted = 0;     // the tags' JUMLAH
+  std::string tag;        // the first tag counting the pair (in code + warehouse order); blank for none
   bool has_row = false;   // a STOKBRG row exists
 };
 
@@ -44,7 +45,9 @@ xbase::Date FirstTagDate(const frame::OpenedTables& tables);
 // count and the stock at the date; the warehouse row set to the count plus the later movements; the
 // goods master's quantity to the sum of its warehouse rows; SETUP "ADJUSTMENT" to the date. One save:
 // the stock and goods tables are locked whole first and the pairs counted under the locks; Esc while
-// waiting for them writes nothing and says so. `progress` is told each pair.
+// waiting for them writes nothing and says so. A tag counting goods in a warehouse that is neither a
+// registered warehouse nor has a stock row of them refuses the whole adjustment, naming the tag:
+// nothing goes into a warehouse that does not exist. `progress` is told each pair.
 xbase::Status AdjustToCount(frame::Session& session, const frame::OpenedTables& tables, std::string_view code,
                             std::string_view warehouse, xbase::Date date,
                             const std::function<void(const OpnamePair&)>& progress = {});

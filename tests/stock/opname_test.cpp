@@ -26,6 +26,7 @@ class OpnameTest : public testing::StockTest {
                      {{{"KODE", T("A1")}, {"GUDANG", T("G1")}, {"JUMLAH", N(999)}, {"HRG_RATA", N(400)}},
                       {{"KODE", T("B1")}, {"GUDANG", T("G1")}, {"JUMLAH", N(40)}, {"HRG_RATA", N(250)}},
                       {{"KODE", T("D1")}, {"GUDANG", T("G1")}, {"JUMLAH", N(10)}, {"HRG_RATA", N(90)}}});
+    support::AddRows(support::Open(s, "MASTGDG"), {{{"GUDANG", T("G1")}}});
     Document("BPBELI", "BP1", Day(2026, 3, 1), {{"A1", "G1", 100, 420, 420}, {"D1", "G1", 10, 90, 90}});
     Document("BPBELI", "BP2", Day(2026, 3, 2), {{"B1", "G1", 40, 260, 260}});
     Document("SRTJLN", "SJ1", Day(2026, 3, 5), {{"A1", "G1", 30, 900}});
@@ -81,6 +82,26 @@ TEST_F(OpnameTest, BooksTheDifferenceAtTheDateAndKeepsTheLaterMovements) {
   EXPECT_EQ(Rows("MASTBRJ", {"KODE", "JUMLAH"}),
             (std::vector<std::string>{"KODE=A1 JUMLAH=55", "KODE=B1 JUMLAH=0", "KODE=C1 JUMLAH=12", "KODE=D1 JUMLAH=10"}));
   EXPECT_EQ(Rows("SETUP", {"SETUP", "KET"}), std::vector<std::string>{"SETUP=ADJUSTMENT KET=15-03-2026"});
+}
+
+// A tag whose warehouse code was stored cut ("G" of G1) is refused by the adjustment, named, and
+// nothing is booked: the count would have gone into a warehouse that does not exist, and G1 short of it.
+TEST_F(OpnameTest, ATagWithAWarehouseThatDoesNotExistIsRefusedByName) {
+  CloseAll();
+  support::AddRows(support::Open(rig.session, "OPNAME"), {{{"NOMOR", T("0000000003")}, {"KODE", T("A1")},
+                                                           {"GUDANG", T("G")}, {"JUMLAH", N(28)},
+                                                           {"TANGGAL", Day(2026, 3, 15)}}});
+  CloseAll();
+  // Every answer as offered, "Proses", a key for the refusal, then Esc out of the box.
+  rig.term.AddKeys(support::Keys({{'\r', '\r', '\r', '\r', ' ', 27}}));
+  ASSERT_TRUE(AJUST(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "Tag 0000000003: gudang G tidak terdaftar, ajustmen tidak diproses"));
+  EXPECT_TRUE(Rows("JUSTMEN", {"KODE"}).empty());
+  EXPECT_EQ(Rows("STOKBRG", {"KODE", "GUDANG", "JUMLAH"}),
+            (std::vector<std::string>{"KODE=A1 GUDANG=G1 JUMLAH=999", "KODE=B1 GUDANG=G1 JUMLAH=40",
+                                      "KODE=D1 GUDANG=G1 JUMLAH=10"}));
+  EXPECT_TRUE(Rows("SETUP", {"SETUP"}).empty());
 }
 
 }  // namespace

@@ -139,6 +139,27 @@ TEST_F(TagsTest, AnImportStoppedAtALockedTagKeepsTheTagsBeforeAndNothingOfThatOn
   support::ExpectVerified(data.path());
 }
 
+// The warehouse of a tag line is its whole code: its start is not a warehouse, and one picked from the
+// list is stored whole (a four-character cell kept "GDG0" of GDG01).
+TEST_F(TagsTest, AWarehouseIsTakenAndStoredWhole) {
+  support::AddRows(support::Open(rig.session, "MASTBRJ"), {{{"KODE", support::T("A1")}, {"NAMA", support::T("PENSIL")}}});
+  support::AddRows(support::Open(rig.session, "MASTGDG"),
+                   {{{"GUDANG", support::T("GDG01")}}, {{"GUDANG", support::T("GDG02")}}});
+  CloseAll();
+  namespace key = console::key;
+  using support::Line;
+  const std::vector<int> tag = {key::kEnter, key::kEnter};
+  rig.term.AddKeys(support::Keys({tag, Line("A1"), Line("GDG0"), {' ', key::kEsc, key::kEsc, key::kEsc}}));
+  ASSERT_TRUE(INPTAG(rig.session, {}).ok());
+  EXPECT_TRUE(support::Shown(rig.term, "Kode gudang GDG0 tidak terdaftar"));
+  rig.term.AddKeys(support::Keys({tag, Line("A1"), Line("?"), {key::kEnter}, Line("RAK"), Line("0"), Line("0"),
+                                  Line("30"), {key::kF10, key::kEnter, key::kEsc}}));
+  ASSERT_TRUE(INPTAG(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_EQ(Rows("OPNAME", {"NOMOR", "KODE", "GUDANG", "LOKASI", "JUMLAH"}),
+            (std::vector<std::string>{"NOMOR=0000000001 KODE=A1 GUDANG=GDG01 LOKASI=RAK JUMLAH=30"}));
+}
+
 // The counted quantity comes from the item's carton and pack sizes: an item that cannot be read when
 // the cartons are typed is the failure on row 24, never a count in pieces only; nothing is written.
 TEST_F(TagsTest, ACountWhoseItemCannotBeReadIsTheFailure) {
