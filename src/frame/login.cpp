@@ -316,8 +316,11 @@ bool LoadWorkstation(Session& session, const std::string& ini_path) {
 
 xbase::Status WriteConnectionSettings(const ConnectionSettings& settings, const std::string& ini_path) {
   if (xbase::IsBlank(settings.folder)) return xbase::Status::InvalidArgument(ini_path, kNoDataFolder);
+  // The workstation's own sections, and whatever else the file holds, stay as they are.
   xbase::IniFile ini;
-  xbase::Status status = ini.Set(xbase::IniFile::kMainSection, "Desc", "Aplikasi Palunda");
+  xbase::Status status = xbase::IniFile::Load(ini_path, &ini);
+  if (status.IsNotFound()) status = xbase::Status::OK();
+  if (status.ok()) status = ini.Set(xbase::IniFile::kMainSection, "Desc", "Aplikasi Palunda");
   if (status.ok()) status = ini.Set(xbase::IniFile::kMainSection, "Ver", "Version (2018)");
   const std::pair<std::string_view, std::string> values[] = {
       {"Host_ID", xbase::EncipherSetting(settings.server)},

@@ -24,7 +24,8 @@ struct ConnectionSettings {
 };
 
 // Writes the settings file: the program's name and version, the three secret values enciphered,
-// the data folder in plain text; InvalidArgument, writing nothing, without a data folder.
+// the data folder in plain text; InvalidArgument, writing nothing, without a data folder. A file
+// already there keeps its other sections, comments and permissions; a new one is the owner's only.
 xbase::Status WriteConnectionSettings(const ConnectionSettings& settings, const std::string& ini_path);
 // Reads the settings file; NotFound when there is none, Corruption when a secret value is damaged,
 // InvalidArgument when it names no data folder (an empty, garbled or cut file).
