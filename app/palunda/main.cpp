@@ -12,6 +12,7 @@
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
+#include "console/log_file.h"
 #include "frame/login.h"
 #include "frame/procedure_registry.h"
 #include "frame/session.h"
@@ -26,6 +27,9 @@ std::string HostName() {
   if (gethostname(name, sizeof name - 1) != 0) return "PALUNDA";
   return name;
 }
+
+// The workstation's log, beside the settings file: what the messages on row 24 leave out.
+constexpr const char* kLogFileName = "palunda.log";
 
 constexpr const char* kUsage = "usage: palunda [--settings DATA_FOLDER [SERVER]]\n";
 
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
   }
   console::SystemClock clock;
   console::Console con(*terminal, clock);
+  con.set_log(console::LogFile(kLogFileName));
   frame::ProcedureRegistry registry;
   site::RegisterAllProcedures(registry);
   frame::Session session(con, registry, HostName());

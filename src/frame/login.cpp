@@ -187,7 +187,8 @@ bool LoadLoginSettings(Session& session) {
     return false;
   }
   // Saves a workstation left unfinished when it died are undone before anything else.
-  if (const xbase::Status status = console::RecoverUnfinishedSaves(con, session.DRVDATA_, xbase::RecoveryScope::kAll);
+  if (const xbase::Status status = console::RecoverUnfinishedSaves(con, session.DRVDATA_, xbase::RecoveryScope::kAll,
+                                                                          console::Telling::kWaitingForKey);
       !status.ok()) {
     Message(con, status.message());
     return false;

@@ -98,7 +98,7 @@ xbase::Status SaveScope::Lock() {
   if (!naming_.ok()) return naming_;
   // A save another workstation left unfinished is undone before this one writes anything.
   for (const std::string& folder : Folders()) {
-    xbase::Status s = console::RecoverUnfinishedSaves(con_, folder, xbase::RecoveryScope::kChanged);
+    xbase::Status s = console::RecoverUnfinishedSaves(con_, folder, xbase::RecoveryScope::kChanged, console::Telling::kInPassing);
     if (!s.ok()) return s;
   }
   std::sort(named_.begin(), named_.end(),
