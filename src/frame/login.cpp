@@ -15,6 +15,7 @@
 #include "console/table_access.h"
 #include "console/unfinished_saves.h"
 #include "frame/budget.h"
+#include "frame/import_mark.h"
 #include "frame/menu2.h"
 #include "frame/open_table.h"
 #include "frame/users.h"
@@ -193,6 +194,13 @@ bool LoadLoginSettings(Session& session) {
     Message(con, status.message());
     return false;
   }
+  // A head-office import cut short left its set half merged.
+  std::vector<std::string> imports;
+  if (const xbase::Status status = UnfinishedImports(session.DRVDATA_, &imports); !status.ok()) {
+    Message(con, status.message());
+    return false;
+  }
+  for (const std::string& source : imports) Message(con, UnfinishedImportNotice(source));
   session.SetSearchPath(session.DRVDATA_);
   xbase::WorkArea* setup = nullptr;
   if (!OpenTable(session, "setup", false, {}, &setup)) return false;
