@@ -73,6 +73,6 @@ int main(int argc, char** argv) {
   frame::ProcedureRegistry registry;
   site::RegisterAllProcedures(registry);
   frame::Session session(con, registry, HostName());
-  frame::MULAI(session);
-  return 0;
+  // A stop on a failure (told on the screen) ends with an exit code that says so.
+  return frame::MULAI(session) ? 0 : 1;
 }

@@ -32,8 +32,9 @@ xbase::Status WriteConnectionSettings(const ConnectionSettings& settings, const 
 xbase::Status ReadConnectionSettings(const std::string& ini_path, ConnectionSettings* settings);
 
 // The start procedure: sets up the session, finds the connection settings and runs the login
-// until it is left. The program ends when it returns.
-void MULAI(Session& session, const std::string& ini_path = kIniFileName);
+// until it is left. The program ends when it returns: true when it ended as the user chose, false
+// when it stopped on a failure (shown) or the settings screen was left incomplete.
+bool MULAI(Session& session, const std::string& ini_path = kIniFileName);
 
 // Finds the connection settings (asking for them when there is no settings file) and fixes the
 // data folder; false when the settings screen was left incomplete.
@@ -49,8 +50,9 @@ bool SETCONNECTIONDATA(Session& session, ConnectionSettings* settings, const std
 bool LoadLoginSettings(Session& session);
 
 // The login loop: loads the login-wide settings, then logs users in and runs their menus until
-// the login box is left, four attempts in a row fail, or a menu ends the program.
-void LOGIN(Session& session);
+// the login box is left, four attempts in a row fail, or a menu ends the program. False when it
+// stopped because the settings or the login's tables could not be read.
+bool LOGIN(Session& session);
 
 // Lets the user choose one of the menu groups: 10 blanks when there is none, the group itself
 // when there is one, else a choice list; nothing after Esc.

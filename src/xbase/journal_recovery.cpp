@@ -78,7 +78,10 @@ Status RecoverJournal(const std::string& folder, const std::string& name, Recove
   *finished = false;
   const std::string path = folder + "/" + name;
   const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? Status::OK() : Status::IOError(path, std::string("open: ") + std::strerror(errno));
+  // Gone: finished by another recovery. A folder this process may only read: nothing can be undone
+  // from here, and nothing is written by it either.
+  if (fd < 0 && (errno == ENOENT || errno == EROFS || errno == EACCES || errno == EPERM)) return Status::OK();
+  if (fd < 0) return Status::IOError(path, std::string("open: ") + std::strerror(errno));
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }

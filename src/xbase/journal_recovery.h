@@ -33,7 +33,8 @@ enum class RecoveryScope {
 
 // Finishes every journal in `folder` whose owner is gone and says what it did in `recovered` (empty
 // journals removed are not named). Locked when a named file stays locked by someone else for a few
-// seconds: the journal is kept and nothing of it is undone.
+// seconds: the journal is kept and nothing of it is undone. A journal this process may not write (a
+// folder it may only read) is left as it is.
 Status RecoverFolder(const std::string& folder, RecoveryScope scope, std::vector<RecoveredSave>* recovered);
 
 // A save whose journal is still in a folder: not final, not undone.
