@@ -87,6 +87,33 @@ TEST(RealProgramTest, ATerminalSmallerThanTheScreensIsRefused) {
   EXPECT_FALSE(std::filesystem::exists(root.File("Palunda.ini")));
 }
 
+// A window made smaller than 80 x 25 while a screen is open says what size it needs instead of
+// cutting the screen off; made large again, it shows the screen whole.
+TEST(RealProgramTest, AWindowMadeTooSmallSaysSoUntilItIsLargeAgain) {
+  if (!TmuxPane::Available()) GTEST_SKIP() << "tmux is not installed";
+  support::TempFolder root;
+  MakeDemoSite(root);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  TmuxPane pane("palunda-resize");
+  const std::string exit_file = StartInPane(pane, root);
+  std::string screen = pane.WaitFor("Password :");
+  ASSERT_NE(screen.find("Login                    PALUNDA"), std::string::npos) << screen;
+
+  pane.Resize(60, 20);
+  screen = pane.WaitFor("terlalu kecil");
+  EXPECT_NE(screen.find("Jendela 60 x 20 terlalu kecil: perbesar sampai 80 x 25"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("PALUNDA"), std::string::npos) << screen;
+  pane.Resize(80, 25);
+  screen = pane.WaitFor("Login                    PALUNDA");
+  EXPECT_NE(screen.find("Login                    PALUNDA"), std::string::npos) << screen;
+  EXPECT_NE(screen.find(" Password :"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("terlalu kecil"), std::string::npos) << screen;
+
+  pane.Send("Escape");
+  ASSERT_TRUE(pane.WaitForEnd()) << pane.Capture();
+  EXPECT_EQ(ExitCode(exit_file), "0\n");
+}
+
 // The program stopped by a failure (here a data folder that is not there) ends with an exit code
 // that says so, after the clerk has read why.
 TEST(RealProgramTest, AStopOnAFailureEndsWithANonZeroExitCode) {
