@@ -12,10 +12,12 @@
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
+#include "console/log_file.h"
 #include "frame/login.h"
 #include "frame/procedure_registry.h"
 #include "frame/session.h"
 #include "site/all_procedures.h"
+#include "xbase/text_functions.h"
 
 namespace {
 
@@ -26,11 +28,22 @@ std::string HostName() {
   return name;
 }
 
+// The workstation's log, beside the settings file: what the messages on row 24 leave out.
+constexpr const char* kLogFileName = "palunda.log";
+
 constexpr const char* kUsage = "usage: palunda [--settings DATA_FOLDER [SERVER]]\n";
 
-// Writes the settings file of the current folder without the settings screen.
-int WriteSettings(const std::string& folder, const std::string& server) {
-  const xbase::Status status = frame::WriteConnectionSettings({server, "", "", folder}, frame::kIniFileName);
+// Writes the settings file of the current folder without the settings screen. A file already there
+// keeps its share user and password, and its server unless another is named.
+int WriteSettings(const std::string& folder, const char* server) {
+  frame::ConnectionSettings settings;
+  const xbase::Status read = frame::ReadConnectionSettings(frame::kIniFileName, &settings);
+  // A file without a folder still holds the rest; one that cannot be read gives nothing to keep.
+  if (!read.ok() && !read.IsInvalidArgument()) settings = frame::ConnectionSettings();
+  settings.folder = folder;
+  if (server != nullptr) settings.server = server;
+  if (xbase::IsBlank(settings.server)) settings.server = "localhost";
+  const xbase::Status status = frame::WriteConnectionSettings(settings, frame::kIniFileName);
   if (!status.ok()) {
     std::fprintf(stderr, "palunda: %s\n", status.message().c_str());
     return 1;
@@ -42,7 +55,7 @@ int WriteSettings(const std::string& folder, const std::string& server) {
 
 int main(int argc, char** argv) {
   if (argc >= 3 && argc <= 4 && std::string_view(argv[1]) == "--settings") {
-    return WriteSettings(argv[2], argc == 4 ? argv[3] : "localhost");
+    return WriteSettings(argv[2], argc == 4 ? argv[3] : nullptr);
   }
   if (argc != 1) {
     std::fputs(kUsage, stderr);
@@ -56,9 +69,10 @@ int main(int argc, char** argv) {
   }
   console::SystemClock clock;
   console::Console con(*terminal, clock);
+  con.set_log(console::LogFile(kLogFileName));
   frame::ProcedureRegistry registry;
   site::RegisterAllProcedures(registry);
   frame::Session session(con, registry, HostName());
-  frame::MULAI(session);
-  return 0;
+  // A stop on a failure (told on the screen) ends with an exit code that says so.
+  return frame::MULAI(session) ? 0 : 1;
 }

@@ -101,6 +101,12 @@ int Console::WaitKey() {
   }
 }
 
+void Console::Log(std::string_view line) {
+  if (!log_) return;
+  const ClockReading now = clock_.Now();
+  log_(now.date.Dtos() + " " + TimeText(now) + " " + std::string(line));
+}
+
 ScreenKeeper::~ScreenKeeper() {
   console_.Restore(region_);
   console_.set_colours(colours_);

@@ -95,6 +95,11 @@ class Console {
   // Sound a tone.
   void Tone(int hertz, int milliseconds) { terminal_.Tone(hertz, milliseconds); }
 
+  // Where lines for the administrator go (the workstation's log); nowhere until one is set.
+  void set_log(std::function<void(std::string_view)> log) { log_ = std::move(log); }
+  // Writes a line to the log, after the clock's date and time.
+  void Log(std::string_view line);
+
  private:
   Terminal& terminal_;
   Clock& clock_;
@@ -104,6 +109,7 @@ class Console {
   int last_key_ = 0;
   std::deque<int> typeahead_;
   std::function<void(Console&)> idle_;
+  std::function<void(std::string_view)> log_;
 };
 
 // Saves the whole screen, the colour setting and the cursor, and puts them back when it

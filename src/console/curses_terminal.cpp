@@ -108,11 +108,44 @@ unsigned long CursesTerminal::CursesAttr(Attr attr) {
   return flags | static_cast<unsigned long>(COLOR_PAIR(it->second));
 }
 
+void CursesTerminal::ShowTooSmall() {
+  const std::string notice = "Jendela " + std::to_string(COLS) + " x " + std::to_string(LINES) +
+                             " terlalu kecil: perbesar sampai " + std::to_string(kCols) + " x " + std::to_string(kRows);
+  werase(stdscr);
+  // Word by word over as many lines as the window has.
+  int row = 0;
+  int col = 0;
+  size_t start = 0;
+  while (start < notice.size() && row < LINES) {
+    size_t end = notice.find(' ', start);
+    if (end == std::string::npos) end = notice.size();
+    const int length = static_cast<int>(end - start);
+    if (col > 0 && col + 1 + length > COLS) {
+      ++row;
+      col = 0;
+    } else if (col > 0) {
+      ++col;
+    }
+    if (row >= LINES) break;
+    mvwaddnstr(stdscr, row, col, notice.c_str() + start, std::min(length, COLS - col));
+    col += length;
+    start = end + 1;
+  }
+  curs_set(0);
+  wrefresh(stdscr);
+}
+
 void CursesTerminal::Present(const CellGrid& cells, const Cursor& cursor) {
-  const int rows = std::min(kRows, LINES);
-  const int cols = std::min(kCols, COLS);
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols; ++c) {
+  if (COLS < kCols || LINES < kRows) {
+    // Cut off, the screens would lose their right part and the message row without a word; once the
+    // window is large again everything is drawn anew.
+    ShowTooSmall();
+    full_repaint_ = true;
+    return;
+  }
+  if (full_repaint_) werase(stdscr);
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kCols; ++c) {
       const Cell& cell = cells[r * kCols + c];
       if (!full_repaint_ && shown_[r * kCols + c] == cell) continue;
       wchar_t text[2] = {static_cast<wchar_t>(xbase::Cp437ToUnicode(cell.ch)), L'\0'};
@@ -125,7 +158,7 @@ void CursesTerminal::Present(const CellGrid& cells, const Cursor& cursor) {
   shown_ = cells;
   full_repaint_ = false;
   curs_set(cursor.visible ? 1 : 0);
-  wmove(stdscr, std::min(cursor.row, rows - 1), std::min(cursor.col, cols - 1));
+  wmove(stdscr, cursor.row, cursor.col);
   wrefresh(stdscr);
 }
 

@@ -1,7 +1,8 @@
 // CursesTerminal: the screen and keyboard of a real terminal through ncursesw. Cells are
 // shown as the Unicode forms of their code page bytes; bright foregrounds and backgrounds use
 // the terminal's bright colours (bold on an eight-colour terminal, the plain background
-// there); keys are decoded from the bytes the terminal sends (see keys.h for the fallbacks).
+// there); keys are decoded from the bytes the terminal sends (see keys.h for the fallbacks). A window
+// made smaller than the screen meanwhile shows what size it needs until it is large again.
 #ifndef PALUNDA_CONSOLE_CURSES_TERMINAL_H_
 #define PALUNDA_CONSOLE_CURSES_TERMINAL_H_
 
@@ -30,6 +31,8 @@ class CursesTerminal : public Terminal {
 
  private:
   explicit CursesTerminal(void* screen);
+  // In place of the screen while the window is smaller than it: what size it must have.
+  void ShowTooSmall();
   // The curses attribute (with colour pair) that shows a cell colour.
   unsigned long CursesAttr(Attr attr);
   // Waits up to timeout_ms for a byte and keeps it in pending_; false when none came.

@@ -12,6 +12,7 @@
 #include "console/keys.h"
 #include "console/message.h"
 #include "console/record_browse.h"
+#include "console/status_words.h"
 #include "console/table_access.h"
 
 namespace console {
@@ -22,9 +23,7 @@ constexpr uint8_t kSingleBar = 0xB3;
 constexpr int kDeletedSlot = 4;
 
 // Report a failed table operation on row 24.
-void Complain(Console& con, const xbase::Status& status) {
-  if (!status.ok()) PESAN(con, status.message());
-}
+void Complain(Console& con, const xbase::Status& status) { ShowStatus(con, status); }
 
 // Delete the current record, or recall it when it is deleted, under its lock.
 void DeleteOrRecall(Console& con, xbase::WorkArea& area) {

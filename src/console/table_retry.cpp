@@ -6,6 +6,7 @@
 
 #include "console/keys.h"
 #include "console/message.h"
+#include "console/status_words.h"
 #include "xbase/text_functions.h"
 
 namespace console {
@@ -45,7 +46,7 @@ bool OpenWithRetry(Console& con, std::string_view name, int seconds, const std::
   bool gave_up = false;
   const std::string notice = "Mencoba membuka file " + std::string(xbase::AllTrim(name)) + ".Dbf, tekan [Esc]=batal....";
   const xbase::Status status = RetryWhileBusy(con, notice, seconds, 1000, open, &gave_up);
-  if (!status.ok() && !gave_up) PESAN(con, status.message());
+  if (!status.ok() && !gave_up) ShowStatus(con, status);
   return status.ok();
 }
 

@@ -7,12 +7,21 @@
 
 namespace console {
 
-xbase::Status RecoverUnfinishedSaves(Console& con, const std::string& folder, xbase::RecoveryScope scope) {
+xbase::Status RecoverUnfinishedSaves(Console& con, const std::string& folder, xbase::RecoveryScope scope,
+                                     Telling telling) {
   std::vector<xbase::RecoveredSave> recovered;
   const xbase::Status s = xbase::RecoverFolder(folder, scope, &recovered);
-  // A journal cut short before its save wrote anything undoes nothing worth a word.
   for (const xbase::RecoveredSave& save : recovered) {
-    if (!save.torn) PESAN(con, xbase::RecoveryNotice(save));
+    const std::string notice = xbase::RecoveryNotice(save);
+    con.Log(folder + ": " + notice);
+    // A journal cut short before its save wrote anything undoes nothing worth a word to the clerk.
+    if (save.torn) continue;
+    if (telling == Telling::kWaitingForKey) {
+      PESAN(con, notice);
+    } else {
+      // A clerk who walks away from the save must not leave it waiting here.
+      WARNING(con, notice, con.Pick("Gr+/r", "/w"));
+    }
   }
   return s;
 }

@@ -10,9 +10,16 @@
 
 namespace console {
 
+// How an undone save is told.
+enum class Telling {
+  kWaitingForKey,  // the session's start: the line stays until a key is pressed
+  kInPassing,      // before a save or a read: the line is left on row 24 and the work goes on
+};
+
 // Undoes the unfinished saves in `folder` (xbase/journal_recovery.h), each told in one line on row 24
-// (waiting for a key). The session's start and every save call it.
-xbase::Status RecoverUnfinishedSaves(Console& con, const std::string& folder, xbase::RecoveryScope scope);
+// and written to the log. The session's start and every save call it.
+xbase::Status RecoverUnfinishedSaves(Console& con, const std::string& folder, xbase::RecoveryScope scope,
+                                     Telling telling);
 
 }  // namespace console
 

@@ -43,7 +43,8 @@ bool AskTransferFolder(console::Console& con, std::string_view colour, const Fol
 bool OpenTransferTable(frame::Session& session, const std::string& folder, std::string_view name, bool exclusive,
                        bool with_index, xbase::WorkArea** area) {
   // A save a workstation left unfinished in the folder (a clear cut short) is undone before anyone reads it.
-  const xbase::Status recovered = console::RecoverUnfinishedSaves(session.console(), folder, xbase::RecoveryScope::kChanged);
+  const xbase::Status recovered = console::RecoverUnfinishedSaves(session.console(), folder, xbase::RecoveryScope::kChanged,
+                                                                    console::Telling::kInPassing);
   if (!recovered.ok()) {
     frame::ShowFailure(session, recovered);
     return false;

@@ -30,12 +30,15 @@ xbase::Status KIRIMKAN(frame::Session& session, const std::vector<xbase::Value>&
 // table that could not be opened has been named on row 24 and ends the run, the later tables empty.
 bool PROSESKIRIMDATA(frame::Session& session, xbase::Date first, xbase::Date last, std::string_view folder);
 
-// IMPORKAN: asks the folder of a branch export set and merges it ("Impor data kiriman dari cabang").
+// IMPORKAN: asks the folder of a branch export set and merges it ("Impor data kiriman dari cabang"); a
+// set whose import was cut short is told first and offered as the folder.
 xbase::Status IMPORKAN(frame::Session& session, const std::vector<xbase::Value>& args);
 
 // PROSESIMPORDATA: merges the export set in `folder` into the live tables, document by document by
 // key (documents::MergeByKey), reversing the stock, cost, receivable and memo effects of replaced lines
-// before the incoming ones are applied. True when every group was merged.
+// before the incoming ones are applied. True when every group was merged; a run that is not (cut
+// short, or killed) stays marked in the live tables' folder until a run of the same set goes through
+// (frame/import_mark.h).
 bool PROSESIMPORDATA(frame::Session& session, std::string_view folder);
 
 // KREVISI, HREVISI, IREVISI: delivery-note revisions sent to the transfer tables dtsj1/dtsj2/dtsj3,

@@ -12,6 +12,7 @@
 #include "documents/transfer_folder.h"
 #include "exchange/exchange.h"
 #include "frame/indek.h"
+#include "frame/import_mark.h"
 #include "frame/import_stop.h"
 #include "frame/open_table.h"
 #include "frame/status_display.h"
@@ -329,14 +330,21 @@ bool Import::Merge(const ImportGroup& group) {
 }  // namespace
 
 bool PROSESIMPORDATA(frame::Session& session, std::string_view folder) {
-  Import run(session, documents::TransferFolder(session, std::string(xbase::AllTrim(folder))));
+  const std::string source(xbase::AllTrim(folder));
+  // The live tables' folder remembers the run until it goes through: a run cut short is told at the
+  // next start and on the import screen.
+  frame::ImportMark mark;
+  if (!frame::Checked(session, mark.Begin(frame::LiveTablesFolder(session.tables()), source, session.workstation()))) {
+    return false;
+  }
+  Import run(session, documents::TransferFolder(session, source));
   for (const ImportGroup& group : Groups()) {
     const bool merged = run.Merge(group);
     const xbase::Status closed = session.tables().CloseAll();
     frame::ShowFailure(session, closed);
     if (!merged || !closed.ok()) return false;
   }
-  return true;
+  return frame::Checked(session, mark.Finish());
 }
 
 }  // namespace exchange

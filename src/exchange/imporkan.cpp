@@ -1,5 +1,6 @@
 // The screen that merges a branch export set at the head office.
 #include <string>
+#include <vector>
 
 #include "console/alert.h"
 #include "console/box.h"
@@ -7,7 +8,9 @@
 #include "console/message.h"
 #include "exchange/exchange.h"
 #include "frame/import_folder.h"
+#include "frame/import_mark.h"
 #include "frame/open_table.h"
+#include "frame/status_display.h"
 #include "xbase/text_functions.h"
 
 namespace exchange {
@@ -21,6 +24,11 @@ xbase::Status IMPORKAN(frame::Session& session, const std::vector<xbase::Value>&
   std::string folder = xbase::PadR(frame::ImportFolder(session), 60);
   session.CloseTables();
   console::ScreenKeeper keep(con);
+  // A set whose import was cut short is merged whole by running it again.
+  std::vector<std::string> unfinished;
+  frame::ShowFailure(session, frame::UnfinishedImports(frame::LiveTablesFolder(session.tables()), &unfinished));
+  for (const std::string& source : unfinished) console::PESAN(con, frame::UnfinishedImportNotice(source));
+  if (!unfinished.empty()) folder = xbase::PadR(unfinished.front(), 60);
   const std::string colour = "W/n";
   for (;;) {
     console::SHADOW(con, 5, 15, 10, 64, colour);

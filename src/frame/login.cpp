@@ -12,9 +12,11 @@
 #include "console/get.h"
 #include "console/message.h"
 #include "console/secret_entry.h"
+#include "console/status_words.h"
 #include "console/table_access.h"
 #include "console/unfinished_saves.h"
 #include "frame/budget.h"
+#include "frame/import_mark.h"
 #include "frame/menu2.h"
 #include "frame/open_table.h"
 #include "frame/users.h"
@@ -149,7 +151,8 @@ xbase::Status LoadBudget(Session& session, xbase::WorkArea& logsetup) {
   session.ZHARIBATAS = budget.days_after;
   session.ZHARICETAK = budget.days_before;
   if (session.ZTGPROSES.empty()) ISITGLPROSES(session, &session.ZTGPROSES);
-  if (session.ZTGLBATAS >= session.Today()) return status;
+  // A folder this workstation may only read keeps its date until a workstation that may write starts.
+  if (session.ZTGLBATAS >= session.Today() || logsetup.table().mode() == xbase::OpenMode::kReadOnly) return status;
 
   // The program goes on with the last start date read above.
   budget.process_end = session.ZTGPROSES;
@@ -183,21 +186,29 @@ xbase::Status CheckDataFolder(const std::string& folder) {
 bool LoadLoginSettings(Session& session) {
   Console& con = session.console();
   if (const xbase::Status status = CheckDataFolder(session.DRVDATA_); !status.ok()) {
-    Message(con, status.message());
+    Message(con, console::ClerkText(con, status));
     return false;
   }
   // Saves a workstation left unfinished when it died are undone before anything else.
-  if (const xbase::Status status = console::RecoverUnfinishedSaves(con, session.DRVDATA_, xbase::RecoveryScope::kAll);
+  if (const xbase::Status status = console::RecoverUnfinishedSaves(con, session.DRVDATA_, xbase::RecoveryScope::kAll,
+                                                                          console::Telling::kWaitingForKey);
       !status.ok()) {
-    Message(con, status.message());
+    Message(con, console::ClerkText(con, status));
     return false;
   }
+  // A head-office import cut short left its set half merged.
+  std::vector<std::string> imports;
+  if (const xbase::Status status = UnfinishedImports(session.DRVDATA_, &imports); !status.ok()) {
+    Message(con, console::ClerkText(con, status));
+    return false;
+  }
+  for (const std::string& source : imports) Message(con, UnfinishedImportNotice(source));
   session.SetSearchPath(session.DRVDATA_);
   xbase::WorkArea* setup = nullptr;
   if (!OpenTable(session, "setup", false, {}, &setup)) return false;
   xbase::Status status = LoadSetupValues(session, *setup);
   if (!status.ok()) {
-    Message(con, status.message());
+    Message(con, console::ClerkText(con, status));
     return false;
   }
   std::string& folder = session.STP.text[13];
@@ -210,7 +221,7 @@ bool LoadLoginSettings(Session& session) {
   if (!OpenTable(session, "Logsetup", false, {}, &logsetup)) return false;
   status = LoadBudget(session, *logsetup);
   if (!status.ok()) {
-    Message(con, status.message());
+    Message(con, console::ClerkText(con, status));
     return false;
   }
   return true;
@@ -231,7 +242,7 @@ enum class Attempt {
 const xbase::WorkArea* FindUser(Session& session, xbase::WorkArea& transak, const std::string& nik) {
   bool found = false;
   const xbase::Status status = SeekUser(transak, nik, &found);
-  if (!status.ok()) Message(session.console(), status.message());
+  if (!status.ok()) Message(session.console(), console::ClerkText(session.console(), status));
   return found ? &transak : nullptr;
 }
 
@@ -239,7 +250,7 @@ const xbase::WorkArea* FindUser(Session& session, xbase::WorkArea& transak, cons
 bool HasRights(Session& session, xbase::WorkArea& userdat, const std::string& nik) {
   xbase::Status status = userdat.SetOrder(2);
   if (status.ok()) status = userdat.Seek(nik);
-  if (!status.ok()) Message(session.console(), status.message());
+  if (!status.ok()) Message(session.console(), console::ClerkText(session.console(), status));
   return status.ok() && userdat.found();
 }
 
@@ -303,7 +314,7 @@ bool LoadWorkstation(Session& session, const std::string& ini_path) {
   platform::WorkstationSettings settings;
   const xbase::Status status = platform::LoadWorkstationSettings(ini_path, &settings);
   if (!status.ok()) {
-    Message(session.console(), status.message());
+    Message(session.console(), console::ClerkText(session.console(), status));
     return false;
   }
   xbase::SetFileAccess(settings.file_access);
@@ -316,8 +327,11 @@ bool LoadWorkstation(Session& session, const std::string& ini_path) {
 
 xbase::Status WriteConnectionSettings(const ConnectionSettings& settings, const std::string& ini_path) {
   if (xbase::IsBlank(settings.folder)) return xbase::Status::InvalidArgument(ini_path, kNoDataFolder);
+  // The workstation's own sections, and whatever else the file holds, stay as they are.
   xbase::IniFile ini;
-  xbase::Status status = ini.Set(xbase::IniFile::kMainSection, "Desc", "Aplikasi Palunda");
+  xbase::Status status = xbase::IniFile::Load(ini_path, &ini);
+  if (status.IsNotFound()) status = xbase::Status::OK();
+  if (status.ok()) status = ini.Set(xbase::IniFile::kMainSection, "Desc", "Aplikasi Palunda");
   if (status.ok()) status = ini.Set(xbase::IniFile::kMainSection, "Ver", "Version (2018)");
   const std::pair<std::string_view, std::string> values[] = {
       {"Host_ID", xbase::EncipherSetting(settings.server)},
@@ -345,20 +359,22 @@ xbase::Status ReadConnectionSettings(const std::string& ini_path, ConnectionSett
   return status;
 }
 
-void MULAI(Session& session, const std::string& ini_path) {
+bool MULAI(Session& session, const std::string& ini_path) {
   Console& con = session.console();
   con.ClearScreen();
   session.tables().set_deleted_hidden(true);
   session.TMPFILELAP_.clear();
   session.SEARCHPATH_.clear();
+  bool ran = false;
   if (LISENSI_(session, ini_path)) {
-    if (LoadWorkstation(session, ini_path)) LOGIN(session);
+    ran = LoadWorkstation(session, ini_path) && LOGIN(session);
   } else {
     console::Alert(con, kNotEntitled);
   }
   session.CloseTables();
   con.set_colours(console::ColourSet());
   con.ClearScreen();
+  return ran;
 }
 
 bool LISENSI_(Session& session, const std::string& ini_path) {
@@ -369,7 +385,7 @@ bool LISENSI_(Session& session, const std::string& ini_path) {
     console::ScreenKeeper keeper(con);
     if (!SETCONNECTIONDATA(session, &settings, ini_path)) return false;
   } else if (!status.ok()) {
-    Message(con, status.message());
+    Message(con, console::ClerkText(con, status));
     return false;
   }
   // The share is mounted by the system: no command runs here, and a folder that cannot be
@@ -400,7 +416,7 @@ bool SETCONNECTIONDATA(Session& session, ConnectionSettings* settings, const std
     return false;
   }
   const xbase::Status status = WriteConnectionSettings(typed, ini_path);
-  if (!status.ok()) Message(con, status.message());
+  if (!status.ok()) Message(con, console::ClerkText(con, status));
   for (std::string* value : {&typed.server, &typed.user, &typed.password, &typed.folder}) {
     *value = std::string(xbase::AllTrim(*value));
   }
@@ -408,22 +424,26 @@ bool SETCONNECTIONDATA(Session& session, ConnectionSettings* settings, const std
   return true;
 }
 
-void LOGIN(Session& session) {
+bool LOGIN(Session& session) {
   Console& con = session.console();
   {
     console::ScreenKeeper keeper(con);
     con.ClearScreen();
     if (!LoadLoginSettings(session)) {
       session.CloseTables();
-      return;
+      return false;
     }
   }
   session.CloseTables();
   session.MMEMBER = Member{};
 
   OpenedTables tables;
+  bool opened = true;
   for (int attempts = 0; attempts < kLoginAttempts;) {
-    if (!tables && !(tables = OpenLoginTables(session))) break;
+    if (!tables && !(tables = OpenLoginTables(session))) {
+      opened = false;
+      break;
+    }
     TAMPIL(con);
     Menu menu;
     std::string group;
@@ -443,6 +463,7 @@ void LOGIN(Session& session) {
   }
   session.CloseTables();
   con.ClearScreen();
+  return opened;
 }
 
 std::optional<std::string> GETGRUP(Session& session, const std::vector<std::string>& groups) {

@@ -24,15 +24,17 @@ struct ConnectionSettings {
 };
 
 // Writes the settings file: the program's name and version, the three secret values enciphered,
-// the data folder in plain text; InvalidArgument, writing nothing, without a data folder.
+// the data folder in plain text; InvalidArgument, writing nothing, without a data folder. A file
+// already there keeps its other sections, comments and permissions; a new one is the owner's only.
 xbase::Status WriteConnectionSettings(const ConnectionSettings& settings, const std::string& ini_path);
 // Reads the settings file; NotFound when there is none, Corruption when a secret value is damaged,
 // InvalidArgument when it names no data folder (an empty, garbled or cut file).
 xbase::Status ReadConnectionSettings(const std::string& ini_path, ConnectionSettings* settings);
 
 // The start procedure: sets up the session, finds the connection settings and runs the login
-// until it is left. The program ends when it returns.
-void MULAI(Session& session, const std::string& ini_path = kIniFileName);
+// until it is left. The program ends when it returns: true when it ended as the user chose, false
+// when it stopped on a failure (shown) or the settings screen was left incomplete.
+bool MULAI(Session& session, const std::string& ini_path = kIniFileName);
 
 // Finds the connection settings (asking for them when there is no settings file) and fixes the
 // data folder; false when the settings screen was left incomplete.
@@ -42,14 +44,15 @@ bool LISENSI_(Session& session, const std::string& ini_path = kIniFileName);
 // entered, and the settings file written.
 bool SETCONNECTIONDATA(Session& session, ConnectionSettings* settings, const std::string& ini_path);
 
-// Steps 1 to 7 of the login over the data folder DRVDATA_: unfinished saves undone, the settings of
-// SETUP, the search path and the posting-date window. False, with the fault shown, when a table could
-// not be opened or read.
+// Steps 1 to 7 of the login over the data folder DRVDATA_: unfinished saves undone, head-office
+// imports cut short told, the settings of SETUP, the search path and the posting-date window. False,
+// with the fault shown, when a table could not be opened or read.
 bool LoadLoginSettings(Session& session);
 
 // The login loop: loads the login-wide settings, then logs users in and runs their menus until
-// the login box is left, four attempts in a row fail, or a menu ends the program.
-void LOGIN(Session& session);
+// the login box is left, four attempts in a row fail, or a menu ends the program. False when it
+// stopped because the settings or the login's tables could not be read.
+bool LOGIN(Session& session);
 
 // Lets the user choose one of the menu groups: 10 blanks when there is none, the group itself
 // when there is one, else a choice list; nothing after Esc.

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "console/message.h"
+#include "console/status_words.h"
 #include "console/table_access.h"
 #include "frame/local_path.h"
 #include "frame/open_table.h"
@@ -113,7 +114,7 @@ xbase::WorkArea* BUATLAPORAN(Session& session, const std::string& table, std::st
   xbase::WorkArea* area = nullptr;
   const xbase::Status created = session.tables().CreateTable(table, ReportFields(), alias, &area);
   if (!created.ok()) {
-    Message(session, created.message());
+    Message(session, console::ClerkText(session.console(), created));
     return nullptr;
   }
   return area;
@@ -152,7 +153,7 @@ bool ReportReader::Read(int page, ReportPage* lines) {
                         static_cast<int>(table_->Number("DTFONT"))});
     }
   }
-  if (!status.ok()) Message(session_, status.message());
+  if (!status.ok()) Message(session_, console::ClerkText(session_.console(), status));
   return status.ok();
 }
 
@@ -181,7 +182,7 @@ bool ReportWriter::Start() {
 }
 
 bool ReportWriter::Fail(const xbase::Status& status) {
-  Message(session_, status.message());
+  Message(session_, console::ClerkText(session_.console(), status));
   failed_ = true;
   return false;
 }
@@ -257,7 +258,7 @@ bool WorkTable::Create(std::vector<xbase::DbfField> fields, std::string_view ali
   alias_ = std::string(alias);
   const xbase::Status created = session_.tables().CreateTable(name_, std::move(fields), alias_, &area_);
   if (!created.ok()) {
-    Message(session_, created.message());
+    Message(session_, console::ClerkText(session_.console(), created));
     return false;
   }
   return true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/message.h"
+#include "console/status_words.h"
 #include "console/table_retry.h"
 #include "console/unfinished_saves.h"
 #include "frame/status_display.h"
@@ -96,9 +97,16 @@ std::vector<std::string> SaveScope::Folders() const {
 
 xbase::Status SaveScope::Lock() {
   if (!naming_.ok()) return naming_;
+  // A folder this workstation may only read takes no save; nothing is locked or undone there.
+  for (const Named& named : named_) {
+    const xbase::DbfTable& table = named.area->table();
+    if (table.mode() == xbase::OpenMode::kReadOnly) {
+      return xbase::Status::InvalidArgument(console::ReadOnlyFolderText(table.path()));
+    }
+  }
   // A save another workstation left unfinished is undone before this one writes anything.
   for (const std::string& folder : Folders()) {
-    xbase::Status s = console::RecoverUnfinishedSaves(con_, folder, xbase::RecoveryScope::kChanged);
+    xbase::Status s = console::RecoverUnfinishedSaves(con_, folder, xbase::RecoveryScope::kChanged, console::Telling::kInPassing);
     if (!s.ok()) return s;
   }
   std::sort(named_.begin(), named_.end(),

@@ -46,6 +46,7 @@ class SaveScope {
   // (others hold those only for the moment of a write). A lock held elsewhere is waited for with its
   // notice on row 24; Esc gives every lock back and returns the refusal: nothing was written.
   // Every lock stays held until CommitWrites or Release, whatever the writes unlock meanwhile.
+  // A table in a folder this workstation may only read refuses the save, naming the folder.
   xbase::Status Lock();
 
   // After the last lock and before the first write: from here the save's writes are held back by

@@ -1,12 +1,12 @@
 // Showing a failed status on row 24.
 #include "frame/status_display.h"
 
-#include "console/message.h"
+#include "console/status_words.h"
 
 namespace frame {
 
 void ShowFailure(Session& session, const xbase::Status& status) {
-  if (!status.ok()) console::PESAN(session.console(), status.message(), "Gr+/r");
+  console::ShowStatus(session.console(), status);
 }
 
 bool Checked(Session& session, const xbase::Status& status) {

@@ -1,5 +1,6 @@
 // Showing a failed status to the clerk: its message on row 24 (a longer one in a box) in the
-// message colour, until a key is pressed. Every screen shows a failure this way.
+// message colour, in the system's language (console/status_words.h), until a key is pressed. Every
+// screen shows a failure this way.
 #ifndef PALUNDA_FRAME_STATUS_DISPLAY_H_
 #define PALUNDA_FRAME_STATUS_DISPLAY_H_
 

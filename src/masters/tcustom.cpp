@@ -5,6 +5,7 @@
 #include "console/form_backdrop.h"
 #include "console/get.h"
 #include "console/message.h"
+#include "console/status_words.h"
 #include "frame/code_pick.h"
 #include "frame/open_table.h"
 #include "frame/prompts.h"
@@ -94,7 +95,7 @@ bool VMASTCUS(frame::Session& session, const frame::OpenedTables& tables, Custom
   pick.by_name = true;
   bool found = false;
   if (xbase::Status s = frame::PickAndSeek(session, pick, &form->relasi, &found); !s.ok()) {
-    Refuse(session.console(), s.message());
+    Refuse(session.console(), console::ClerkText(session.console(), s));
     return false;
   }
   const std::string code = xbase::PadR(form->relasi, 9);
@@ -120,7 +121,7 @@ bool CACC(frame::Session& session, std::string* account) {
   bool found = false;
   const xbase::Status s = frame::PickAndSeek(session, pick, account, &found);
   if (s.ok() && (xbase::IsBlank(*account) || found)) return true;
-  Refuse(session.console(), s.ok() ? "Account " + std::string(xbase::AllTrim(*account)) + " tidak terdaftar" : s.message());
+  Refuse(session.console(), s.ok() ? "Account " + std::string(xbase::AllTrim(*account)) + " tidak terdaftar" : console::ClerkText(session.console(), s));
   return false;
 }
 
@@ -150,7 +151,7 @@ bool GETDATAWP(frame::Session& session, const frame::OpenedTables& tables, Custo
   pick.expressions = {"npwp", "left(nama,40)", "kota"};
   bool found = false;
   if (xbase::Status s = frame::PickAndSeek(session, pick, &form->npwp, &found); !s.ok()) {
-    Refuse(session.console(), s.message());
+    Refuse(session.console(), console::ClerkText(session.console(), s));
     return false;
   }
   bool taxpayer = false;

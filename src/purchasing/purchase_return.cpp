@@ -3,6 +3,7 @@
 #include "purchasing/purchase_return.h"
 
 #include "console/message.h"
+#include "console/status_words.h"
 #include "frame/code_pick.h"
 #include "frame/grid_cells.h"
 #include "frame/status_display.h"
@@ -107,7 +108,7 @@ bool CheckReceipt(frame::Session& session, xbase::WorkArea& header, PurchaseRetu
   pick.alias = "bpbeli1";
   pick.expressions = {"NO_BPB", "TANGGAL", "SUPLIER"};
   pick.heads = {"No. BPB", "Tanggal", "Suplier"};
-  if (xbase::Status s = frame::PickCode(session, pick, &number); !s.ok()) return Refuse(session, s.message());
+  if (xbase::Status s = frame::PickCode(session, pick, &number); !s.ok()) return Refuse(session, console::ClerkText(session.console(), s));
   *value = xbase::Value::Text(xbase::PadR(number, 20));
   bool found = false;
   xbase::Status s = header.SetOrder("BPBELI11");
@@ -142,7 +143,7 @@ bool CheckCode(frame::Session& session, const frame::OpenedTables& tables, conso
     pick.expressions = {"URUTAN", "KODE", "QUANTITY", "HARGA", "NO_BPB"};
     pick.heads = {"Urut", "Kode", "Qty", "Harga", "No. BPB"};
     position = std::string(xbase::RTrim(receipt)) + "?";
-    if (s = frame::PickCode(session, pick, &position); !s.ok()) return Refuse(session, s.message());
+    if (s = frame::PickCode(session, pick, &position); !s.ok()) return Refuse(session, console::ClerkText(session.console(), s));
     s = SeekReceiptLine(source, receipt, position, &on_receipt);
     code = on_receipt ? source.Text("KODE") : "";
   } else if (s = SeekReceiptLine(source, receipt, position, &on_receipt);

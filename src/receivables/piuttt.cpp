@@ -11,6 +11,7 @@
 #include "console/get.h"
 #include "console/keys.h"
 #include "console/message.h"
+#include "console/status_words.h"
 #include "documents/posting_date.h"
 #include "frame/line_arrays.h"
 #include "frame/status_display.h"
@@ -81,7 +82,7 @@ bool EditLines(frame::Session& session, const frame::OpenedTables& tables, Recei
   for (;;) {
     browse.Stabilize(con);
     if (xbase::Status s = INFORMASI(session, tables, *receipt, static_cast<size_t>(idx - 1), &figures); !s.ok()) {
-      console::WARNING(con, s.message(), "Gr+/r");
+      console::WARNING(con, console::ClerkText(con, s), "Gr+/r");
     }
     browse.Hilite(con);
     const int pressed = con.WaitKey();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/message.h"
+#include "console/status_words.h"
 #include "frame/code_pick.h"
 #include "frame/grid_cells.h"
 #include "pickers/picker_support.h"
@@ -35,7 +36,7 @@ bool Picked(frame::Session& session, frame::PickSpec pick, Value* value) {
   if (code.find('?') == std::string::npos) return true;
   bool escaped = false;
   if (xbase::Status s = frame::PickCode(session, pick, &code, nullptr, &escaped); !s.ok()) {
-    return Refuse(session, s.message());
+    return Refuse(session, console::ClerkText(session.console(), s));
   }
   *value = Value::Text(xbase::PadR(code, static_cast<int>(value->text().size())));
   return !escaped;
@@ -50,7 +51,7 @@ bool CheckInvoice(frame::Session& session, const frame::OpenedTables& tables, Va
   }
   bool found = false;
   if (xbase::Status s = SeekExact(tables["Piutdbt"], "PIUTDBT1", "NOTA", value->text(), &found); !s.ok()) {
-    return Refuse(session, s.message());
+    return Refuse(session, console::ClerkText(session.console(), s));
   }
   if (!found) return false;
   xbase::WorkArea& invoice = tables["Piutdbt"];
@@ -72,13 +73,13 @@ bool CheckCode(frame::Session& session, const frame::OpenedTables& tables, Value
   bool found = false;
   if (xbase::IsBlank(code)) return false;
   if (xbase::Status s = SeekExact(tables["mastjns"], "MASTJNS1", "KODE", code, &found); !s.ok()) {
-    return Refuse(session, s.message());
+    return Refuse(session, console::ClerkText(session.console(), s));
   }
   if (!found) return false;
   // A code with "KHUSUS_" rows settles only notes of the types they name.
   std::vector<pickers::SetupEntry> special;
   if (xbase::Status s = pickers::SetupRows(session, "KHUSUS_" + code, &special); !s.ok()) {
-    return Refuse(session, s.message());
+    return Refuse(session, console::ClerkText(session.console(), s));
   }
   const std::string type = Trimmed(LineText(receipt->lines[line], kType));
   const bool allowed = special.empty() || std::any_of(special.begin(), special.end(), [&](const auto& row) {
@@ -87,7 +88,7 @@ bool CheckCode(frame::Session& session, const frame::OpenedTables& tables, Value
   if (allowed) {
     // A code that takes no instrument carries no number (not one copied from the line above).
     bool needs = false;
-    if (xbase::Status s = NeedsInstrument(session, code, &needs); !s.ok()) return Refuse(session, s.message());
+    if (xbase::Status s = NeedsInstrument(session, code, &needs); !s.ok()) return Refuse(session, console::ClerkText(session.console(), s));
     if (!needs) receipt->lines[line][kInstrument] = Value::Text(std::string(20, ' '));
     return true;
   }
@@ -142,7 +143,7 @@ bool CheckInstrument(frame::Session& session, const frame::OpenedTables& tables,
   console::ValueRow& row = receipt->lines[line];
   const std::string code = xbase::PadR(LineText(row, kCode), 2);
   bool needs = false;
-  if (xbase::Status s = NeedsInstrument(session, code, &needs); !s.ok()) return Refuse(session, s.message());
+  if (xbase::Status s = NeedsInstrument(session, code, &needs); !s.ok()) return Refuse(session, console::ClerkText(session.console(), s));
   if (!needs) {
     *value = Value::Text(std::string(value->text().size(), ' '));
     return true;
@@ -161,7 +162,7 @@ bool CheckInstrument(frame::Session& session, const frame::OpenedTables& tables,
   if (number.empty()) return cleared("Pos Nomor ini harus diisi");
   bool found = false;
   if (xbase::Status s = SeekExact(tables["GIRODBT"], "GIRODBT1", "NOMOR", number, &found); !s.ok()) {
-    return Refuse(session, s.message());
+    return Refuse(session, console::ClerkText(session.console(), s));
   }
   if (!found) return cleared("Nomor belum didata");
   xbase::WorkArea& instrument = tables["GIRODBT"];
@@ -181,7 +182,7 @@ bool CheckInstrument(frame::Session& session, const frame::OpenedTables& tables,
     xbase::Status s;
     if (!may_pay) s = SameGroup(tables, owner, customer, &may_pay);
     if (s.ok() && !may_pay) s = Listed(tables, number, customer, &may_pay);
-    if (!s.ok()) return Refuse(session, s.message());
+    if (!s.ok()) return Refuse(session, console::ClerkText(session.console(), s));
     if (!may_pay) {
       return cleared(rule.lists_customers ? "relasi tidak sesuai" + owner + " " + customer
                                           : "relasi " + customer + " tidak termasuk dalam kelompok");
@@ -205,7 +206,7 @@ bool CheckAmount(frame::Session& session, const Value& value, const Receipt& rec
   const double amount = value.number();
   const std::string code = xbase::PadR(LineText(receipt.lines[line], kCode), 2);
   bool needs = false;
-  if (xbase::Status s = NeedsInstrument(session, code, &needs); !s.ok()) return Refuse(session, s.message());
+  if (xbase::Status s = NeedsInstrument(session, code, &needs); !s.ok()) return Refuse(session, console::ClerkText(session.console(), s));
   if (needs) {
     if (xbase::Round(amount, 2) > xbase::Round(figures.instrument_remaining, 2)) {
       return Refuse(session, "Sisa nilai tinggal " + Amount(figures.instrument_remaining));
@@ -217,7 +218,7 @@ bool CheckAmount(frame::Session& session, const Value& value, const Receipt& rec
   std::string ket;
   bool found = false;
   if (xbase::Status s = pickers::SetupRow(session, bound_key, &found, nullptr, &ket); !s.ok()) {
-    return Refuse(session, s.message());
+    return Refuse(session, console::ClerkText(session.console(), s));
   }
   if (!found) return true;
   const double figure = xbase::Val(xbase::SubStr(ket, 3, 15)).value;
@@ -268,7 +269,7 @@ bool CheckLinesAgain(frame::Session& session, const frame::OpenedTables& tables,
       PanelFigures figures;
       if (column == kAmount) {
         if (xbase::Status s = INFORMASI(session, tables, *receipt, line, &figures, false); !s.ok()) {
-          return Refuse(session, s.message());
+          return Refuse(session, console::ClerkText(session.console(), s));
         }
       }
       Value value = receipt->lines[line][column];

@@ -11,6 +11,7 @@
 #include "console/get.h"
 #include "console/key_help.h"
 #include "console/message.h"
+#include "console/status_words.h"
 #include "console/table_access.h"
 #include "documents/document_counter.h"
 #include "documents/named_records.h"
@@ -260,7 +261,7 @@ bool SaveInstrument(frame::Session& session, const frame::OpenedTables& tables, 
   if (!number.empty() && !(s = CheckUnderLocks(session.tables(), tables["GIRODBT"], *form, number)).ok()) {
     save.Release().IgnoreError();  // the refusal is what is told
     if (s.IsInvalidArgument()) {
-      console::Alert(con, s.message());
+      console::Alert(con, console::ClerkText(con, s));
     } else {
       frame::ShowFailure(session, s);
     }

@@ -6,6 +6,7 @@
 
 #include "console/alert.h"
 #include "console/message.h"
+#include "console/status_words.h"
 #include "console/table_access.h"
 #include "documents/field_values.h"
 #include "documents/line_value.h"
@@ -143,7 +144,7 @@ bool WriteFreeGoods(frame::Session& session, const FreeGoodsNote& note) {
   if (s.ok()) s = WriteNote(session, note, discount2, *notes, *note_lines, *fgoods);
   s = save.CommitWrites(s);
   if (s.ok()) return true;
-  return pickers::Refuse(session, "Gagal menyimpan: " + s.message());
+  return pickers::Refuse(session, "Gagal menyimpan: " + console::ClerkText(session.console(), s));
 }
 
 }  // namespace sales

@@ -3,6 +3,7 @@
 
 #include "console/alert.h"
 #include "console/message.h"
+#include "console/status_words.h"
 #include "documents/save_scope.h"
 #include "frame/open_table.h"
 #include "frame/status_display.h"
@@ -120,7 +121,7 @@ bool WriteFurtherNotes(frame::Session& session, const NoteDocument& doc, const s
   s = save.CommitWrites(s);
   if (s.ok()) return true;
   if (done == 0) return documents::NothingSaved(session, s);
-  console::PESAN(session.console(), "Gagal menyimpan: " + s.message());
+  console::PESAN(session.console(), "Gagal menyimpan: " + console::ClerkText(session.console(), s));
   std::string saved;
   for (size_t i = 0; i + 1 < done; ++i) saved += (saved.empty() ? "" : ", ") + std::string(xbase::RTrim(numbers[i]));
   console::PESAN(session.console(), saved.empty() ? "Sebagian SJ " + std::string(xbase::RTrim(numbers[done - 1])) + " tersimpan"

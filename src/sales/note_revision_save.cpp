@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/message.h"
+#include "console/status_words.h"
 #include "console/table_access.h"
 #include "documents/field_values.h"
 #include "documents/record_writes.h"
@@ -299,7 +300,7 @@ bool WriteNoteRevision(frame::Session& session, const NoteRevision& rev) {
   s = save.CommitWrites(s);
   if (s.ok()) return true;
   console::PESAN(session.console(), "Gagal menyimpan ralat SJ " + std::string(xbase::AllTrim(rev.doc.invoice)) + ": " +
-                                        s.message());
+                                        console::ClerkText(session.console(), s));
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/message.h"
+#include "console/status_words.h"
 #include "console/table_access.h"
 #include "documents/field_values.h"
 #include "documents/save_scope.h"
@@ -75,7 +76,7 @@ class OrderRevisionWrite {
     if (ok && s.ok()) s = Lines();
     s = ok ? save.CommitWrites(s) : s;
     if (!s.ok()) {
-      console::PESAN(session_.console(), "Gagal menyimpan ralat SO " + Shown(doc_) + ": " + s.message());
+      console::PESAN(session_.console(), "Gagal menyimpan ralat SO " + Shown(doc_) + ": " + console::ClerkText(session_.console(), s));
       return false;
     }
     return ok;

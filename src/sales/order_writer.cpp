@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/message.h"
+#include "console/status_words.h"
 #include "console/table_access.h"
 #include "documents/field_values.h"
 #include "documents/line_value.h"
@@ -129,7 +130,7 @@ std::string NoteList(const std::vector<std::string>& notes, size_t from, size_t 
 void ReportFailure(frame::Session& session, const SalesOrder& order, const std::vector<std::string>& notes,
                    const Progress& progress, const xbase::Status& status) {
   console::Console& con = session.console();
-  console::PESAN(con, "Gagal menyimpan: " + status.message());
+  console::PESAN(con, "Gagal menyimpan: " + console::ClerkText(con, status));
   std::string saved = "Tidak ada yang tersimpan";
   if (progress.order) {
     saved = "Tersimpan: SO " + std::string(xbase::RTrim(order.header.order)) + " (" +

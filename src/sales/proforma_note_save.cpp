@@ -8,6 +8,7 @@
 
 #include "console/keys.h"
 #include "console/message.h"
+#include "console/status_words.h"
 #include "console/table_access.h"
 #include "documents/field_values.h"
 #include "documents/line_value.h"
@@ -262,7 +263,7 @@ bool WriteProformaNote(frame::Session& session, const ProformaNote& note) {
   if (s.ok()) s = WriteNote(session, note, tables);
   s = save.CommitWrites(s);
   if (s.ok()) return true;
-  return pickers::Refuse(session, "Gagal menyimpan: " + s.message());
+  return pickers::Refuse(session, "Gagal menyimpan: " + console::ClerkText(session.console(), s));
 }
 
 }  // namespace sales

@@ -4,6 +4,7 @@
 
 #include "console/alert.h"
 #include "console/message.h"
+#include "console/status_words.h"
 #include "console/table_access.h"
 #include "documents/document_counter.h"
 #include "documents/field_values.h"
@@ -177,7 +178,7 @@ bool SaveNewProforma(frame::Session& session, Proforma* proforma) {
   if (s.ok()) s = documents::NumberDocument(session.console(), *tables.setup, counter, branch, taken, write, &number);
   s = save.CommitWrites(s);
   if (!s.ok()) {
-    if (!s.IsNotFound() && !s.IsInUse()) pickers::Refuse(session, "Gagal menyimpan: " + s.message());
+    if (!s.IsNotFound() && !s.IsInUse()) pickers::Refuse(session, "Gagal menyimpan: " + console::ClerkText(session.console(), s));
     return false;
   }
   console::Alert(session.console(), "Nomor Proforma ini adalah " + number);
@@ -220,7 +221,7 @@ bool SaveCorrectedProforma(frame::Session& session, const Proforma& proforma) {
   };
   if (s.ok()) s = documents::RewriteLines(con, *tables.lines, rows, proforma.lines.size(), how);
   if (s = save.CommitWrites(s); s.ok()) return true;
-  return pickers::Refuse(session, "Gagal menyimpan: " + s.message());
+  return pickers::Refuse(session, "Gagal menyimpan: " + console::ClerkText(session.console(), s));
 }
 
 }  // namespace sales

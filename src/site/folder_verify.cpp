@@ -17,6 +17,7 @@
 #include "schema/rebuild_indexes.h"
 #include "site/site_counters.h"
 #include "stock/regeneration.h"
+#include "xbase/journal_recovery.h"
 #include "xbase/number_text.h"
 #include "xbase/search_path.h"
 #include "xbase/session.h"
@@ -289,10 +290,41 @@ xbase::Status FolderFree(const std::string& folder) {
   return s.ok() ? closed : s;
 }
 
+std::string FileCount(size_t n) { return std::to_string(n) + (n == 1 ? " file" : " files"); }
+
+// A save still journaled leaves the folder half written (or is writing it now): named before any
+// difference, which may be no more than its missing half.
+xbase::Status NameUnfinishedSaves(const std::string& folder, std::vector<std::string>* out) {
+  std::vector<xbase::UnfinishedSave> saves;
+  const xbase::Status s = xbase::FindUnfinishedSaves(folder, &saves);
+  for (const xbase::UnfinishedSave& save : saves) {
+    const std::string whose = save.host + " (process " + std::to_string(save.pid) + ")";
+    out->push_back(save.journal + ": " +
+                   (save.writing ? "a save of " + whose + " is being written now"
+                                 : "the unfinished save of " + whose + " is still in the folder; --repair undoes it") +
+                   " (" + FileCount(save.files.size()) + ")");
+  }
+  return s;
+}
+
+// Undoes the saves workstations left unfinished, as their next start would, before anything is set
+// right: a half save is never taken for a whole one.
+xbase::Status UndoUnfinishedSaves(const std::string& folder, std::vector<std::string>* out) {
+  std::vector<xbase::RecoveredSave> recovered;
+  const xbase::Status s = xbase::RecoverFolder(folder, xbase::RecoveryScope::kAll, &recovered);
+  for (const xbase::RecoveredSave& save : recovered) {
+    if (save.torn) continue;
+    out->push_back(save.journal + ": the unfinished save of " + save.host + " (process " + std::to_string(save.pid) +
+                   ") undone, " + FileCount(save.files.size()) + " put back");
+  }
+  return s;
+}
+
 }  // namespace
 
 xbase::Status VerifyFolder(const std::string& folder, std::vector<std::string>* differences) {
   differences->clear();
+  if (const xbase::Status s = NameUnfinishedSaves(folder, differences); !s.ok()) return s;
   for (const schema::TableDef* table : schema::AllTables()) {
     const std::vector<std::string> faults = schema::CheckTable(folder, *table);
     differences->insert(differences->end(), faults.begin(), faults.end());
@@ -302,7 +334,8 @@ xbase::Status VerifyFolder(const std::string& folder, std::vector<std::string>* 
 
 xbase::Status RepairFolder(const std::string& folder, std::vector<std::string>* repaired) {
   repaired->clear();
-  xbase::Status s = FolderFree(folder);
+  xbase::Status s = UndoUnfinishedSaves(folder, repaired);
+  if (s.ok()) s = FolderFree(folder);
   // The values are read through the indexes: those go first.
   for (const schema::TableDef* table : schema::AllTables()) {
     if (!s.ok()) break;

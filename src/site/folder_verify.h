@@ -13,12 +13,14 @@
 namespace site {
 
 // Every difference in `folder`, one line each naming the row, the stored value and the value it
-// derives from (index faults as the index check words them). Other workstations may keep working.
+// derives from (index faults as the index check words them), after a line for each save still
+// journaled there. Other workstations may keep working.
 xbase::Status VerifyFolder(const std::string& folder, std::vector<std::string>* differences);
 
-// Sets every derived value to what it derives from and rebuilds every index file that differs from
-// its table; *repaired lists the differences set right. Every table is opened exclusively: nobody
-// else may be in the folder (InUse otherwise, and nothing is changed).
+// Undoes the saves workstations left unfinished, then sets every derived value to what it derives
+// from and rebuilds every index file that differs from its table; *repaired lists the saves undone
+// and the differences set right. Every table is opened exclusively: nobody else may be in the folder
+// (InUse otherwise, and nothing but the unfinished saves is changed).
 xbase::Status RepairFolder(const std::string& folder, std::vector<std::string>* repaired);
 
 // Every live row of `folder` that names a code no master table holds, one line each: stock rows whose

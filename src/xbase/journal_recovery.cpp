@@ -139,7 +139,10 @@ Status RecoverJournal(const std::string& folder, const std::string& name, Recove
   *finished = false;
   const std::string path = folder + "/" + name;
   const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? Status::OK() : Status::IOError(path, std::string("open: ") + std::strerror(errno));
+  // Gone: finished by another recovery. A folder this process may only read: nothing can be undone
+  // from here, and nothing is written by it either.
+  if (fd < 0 && (errno == ENOENT || errno == EROFS || errno == EACCES || errno == EPERM)) return Status::OK();
+  if (fd < 0) return Status::IOError(path, std::string("open: ") + std::strerror(errno));
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
@@ -185,6 +188,43 @@ Status RecoverFolder(const std::string& folder_as_given, RecoveryScope scope, st
     const Status s = RecoverJournal(folder, name, &save, &finished);
     if (!s.ok()) return s;
     if (finished) recovered->push_back(std::move(save));
+  }
+  return Status::OK();
+}
+
+Status FindUnfinishedSaves(const std::string& folder_as_given, std::vector<UnfinishedSave>* saves) {
+  std::string folder = folder_as_given;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  for (const std::string& name : JournalNames(folder, RecoveryScope::kChanged)) {
+    const std::string path = folder + "/" + name;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      if (errno == ENOENT) continue;  // finished meanwhile
+      return Status::IOError(path, std::string("open: ") + std::strerror(errno));
+    }
+    struct Closer {
+      int fd;
+      ~Closer() { ::close(fd); }
+    } closer{fd};
+    // Asked, not taken: the owner holds the lock while it lives.
+    struct flock owner;
+    std::memset(&owner, 0, sizeof owner);
+    owner.l_type = F_WRLCK;
+    owner.l_whence = SEEK_SET;
+    struct stat st;
+    if (::fcntl(fd, F_OFD_GETLK, &owner) != 0 || ::fstat(fd, &st) != 0) {
+      return Status::IOError(path, std::string("lock test: ") + std::strerror(errno));
+    }
+    std::string bytes(static_cast<size_t>(st.st_size), '\0');
+    size_t got = 0;
+    Status s = ReadFully(fd, path, 0, bytes.data(), bytes.size(), &got);
+    if (!s.ok()) return s;
+    bytes.resize(got);
+    JournalContents contents;
+    if (!DecodeJournal(bytes, &contents).ok()) continue;
+    UnfinishedSave save{name, contents.host, contents.pid, owner.l_type != F_UNLCK, {}};
+    for (const JournaledFile& file : contents.files) save.files.push_back(file.name);
+    saves->push_back(std::move(save));
   }
   return Status::OK();
 }

@@ -37,8 +37,22 @@ enum class RecoveryScope {
 
 // Finishes every journal in `folder` whose owner is gone and says what it did in `recovered` (empty
 // journals removed are not named). Locked when a named file stays locked by someone else for a few
-// seconds: the journal is kept and nothing of it is undone.
+// seconds: the journal is kept and nothing of it is undone. A journal this process may not write (a
+// folder it may only read) is left as it is.
 Status RecoverFolder(const std::string& folder, RecoveryScope scope, std::vector<RecoveredSave>* recovered);
+
+// A save whose journal is still in a folder: not final, not undone.
+struct UnfinishedSave {
+  std::string journal;             // the journal's file name
+  std::string host;                // the workstation and process that writes it
+  uint32_t pid = 0;
+  bool writing = false;            // its owner is alive and writing it now; else it died part way
+  std::vector<std::string> files;  // the files it changes
+};
+
+// The saves whose journals in `folder` hold something, without touching any of them. A journal cut
+// short before its save wrote anything is none.
+Status FindUnfinishedSaves(const std::string& folder, std::vector<UnfinishedSave>* saves);
 
 // One line for the message row telling the user what was undone.
 std::string RecoveryNotice(const RecoveredSave& save);

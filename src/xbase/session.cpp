@@ -3,9 +3,11 @@
 #include "xbase/session.h"
 
 #include <strings.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 
 namespace xbase {
 
@@ -22,6 +24,12 @@ std::string DefaultAlias(std::string_view name) {
   return alias;
 }
 
+// True for a file this process may read but not write: on a read-only share or mount, or without
+// write permission (an auditor's copy).
+bool ReadOnlyFile(const std::string& path) {
+  return ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
+}
+
 bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -34,6 +42,8 @@ Status Session::Use(std::string_view name, std::string_view alias, OpenMode mode
   std::string path;
   Status s = search_path_.Find(name, "dbf", &path);
   if (!s.ok()) return s;
+  // Such a table is read as every other; each write to it is refused naming the file.
+  if (mode == OpenMode::kShared && ReadOnlyFile(path)) mode = OpenMode::kReadOnly;
   std::unique_ptr<DbfTable> table;
   s = DbfTable::Open(path, mode, &table);
   if (!s.ok()) return s;

@@ -28,7 +28,9 @@ class Session {
   void set_search_path(SearchPath search_path) { search_path_ = std::move(search_path); }
 
   // Opens table `name` (found through the search path) in a new work area under `alias` (the
-  // table's name in upper case when empty). InvalidArgument when the alias is taken.
+  // table's name in upper case when empty). InvalidArgument when the alias is taken. A table this
+  // process may not write (a read-only share, a copy without write permission) opens for reading
+  // when asked for a shared open, with its memo and index files.
   Status Use(std::string_view name, std::string_view alias, OpenMode mode, WorkArea** area);
   // Creates table `name` with `fields` in the first folder of the search path; it is left closed, or,
   // given `area`, kept open exclusively in a new work area under `alias` (named as Use names it), so

@@ -84,7 +84,7 @@ TEST_F(CustomerCheckTest, OutletGroupRowsThatCannotBeReadRefuseTheCustomer) {
   rig.term.AddKeys({' '});
   EXPECT_FALSE(GETCUSTOMER(rig.session, &check));
   EXPECT_EQ(rig.term.keys_left(), 0u);
-  EXPECT_TRUE(ShownOnRow(rig.term, 24, "SETUP.dbf: file ends at 597, before 653"));
+  EXPECT_TRUE(ShownOnRow(rig.term, 24, "File SETUP.dbf rusak, hub. admin"));
   EXPECT_TRUE(check.branch.empty());
 
   // Every row out of reach: the group itself cannot be checked.
@@ -94,7 +94,7 @@ TEST_F(CustomerCheckTest, OutletGroupRowsThatCannotBeReadRefuseTheCustomer) {
   check.code = "B2230001";
   EXPECT_FALSE(GETCUSTOMER(rig.session, &check));
   EXPECT_EQ(rig.term.keys_left(), 0u);
-  EXPECT_TRUE(ShownOnRow(rig.term, 24, "SETUP.ntx: page at 1024: item count 65535 above 50"));
+  EXPECT_TRUE(ShownOnRow(rig.term, 24, "File SETUP.ntx rusak, hub. admin"));
   EXPECT_FALSE(Shown(rig.term, "kelompok relasi Salah"));
 }
 

@@ -9,6 +9,8 @@
 #include "exchange/exchange.h"
 #include "console/keys.h"
 #include "exchange/exchange_test_helpers.h"
+#include "frame/import_mark.h"
+#include "frame/login.h"
 #include "support/other_workstation.h"
 #include "support/scripted_session.h"
 #include "support/site_folder.h"
@@ -234,6 +236,56 @@ TEST(ReceiptImportTest, AReceiptSentAgainIsTakenBackAtTheDiscountItWasPostedAt) 
   EXPECT_EQ(LiveRows(rig.session, "BPBELI2", {"KODE", "QUANTITY", "HRG_RATA"}),
             (std::vector<std::string>{"B1|100|14500.00"}));
   support::ExpectVerified(data);
+}
+
+// An import cut short (here at a lock given up; a killed run leaves the same mark) is told at the next
+// start and on the import screen, which offers its set again: run there, the set is merged whole and
+// the next start says nothing more.
+TEST_F(ImportTest, AnImportCutShortIsToldUntilItIsRunAgain) {
+  support::CreateTables(folder.path(), {"SETUP", "LOGSETUP"});
+  {
+    support::OtherWorkstation other(folder.path());
+    other.Hold("MEMADM2", 1);
+    rig.term.AddKeys({console::key::kEsc, ' ', ' '});
+    EXPECT_FALSE(PROSESIMPORDATA(rig.session, set.path()));
+    ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  }
+  const std::string notice = "Impor data dari " + set.path() + " belum selesai: jalankan lagi";
+  std::vector<std::string> unfinished;
+  ASSERT_TRUE(frame::UnfinishedImports(folder.path(), &unfinished).ok());
+  EXPECT_EQ(unfinished, std::vector<std::string>{set.path()});
+
+  const auto start = [&] {
+    rig.session.DRVDATA_ = folder.path() + "/";
+    const size_t shown = rig.term.screens().size();
+    EXPECT_TRUE(frame::LoadLoginSettings(rig.session));
+    rig.session.CloseTables();
+    bool told = false;
+    for (size_t i = shown; i < rig.term.screens().size(); ++i) {
+      told = told || console::ScriptedTerminal::Text(rig.term.screens()[i], 24).find(notice) != std::string::npos;
+    }
+    return told;
+  };
+  rig.term.AddKeys({' ', ' '});  // the notice, and the LOGSETUP without a DEFAULT row
+  EXPECT_TRUE(start());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+
+  // The import screen tells it and offers the set's folder: Enter, "Ya", and the end is told.
+  rig.term.AddKeys({' ', console::key::kEnter, console::key::kEnter, ' '});
+  ASSERT_TRUE(IMPORKAN(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 24, notice));
+  EXPECT_TRUE(support::Shown(rig.term, "Impor data dari " + set.path() + " selesai"));
+  EXPECT_EQ(LiveRows(rig.session, "MEMGDG2", {"INVOICE", "TERKIRIM"}), (std::vector<std::string>{"SJ1|T", "-SJ9|F"}));
+  EXPECT_EQ(LiveRows(rig.session, "PIUTDBT", {"NOTA", "DEBET", "KREDIT"}),
+            (std::vector<std::string>{"SJ0|9500.00|930.00", "SJ1|5000.00|700.00"}));
+  unfinished.clear();
+  ASSERT_TRUE(frame::UnfinishedImports(folder.path(), &unfinished).ok());
+  EXPECT_TRUE(unfinished.empty()) << unfinished.front();
+
+  rig.term.AddKeys({' '});  // the LOGSETUP without a DEFAULT row
+  EXPECT_FALSE(start());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The connection settings screen, the login box and what a good or refused login leaves behind.
 #include "frame/login.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -73,6 +74,40 @@ TEST_F(LoginTest, EncipheredSettingHoldingALineFeedSurvivesTheFile) {
   ASSERT_TRUE(ReadConnectionSettings(site_.ini_path(), &read).ok());
   EXPECT_EQ(read.server, server);
   EXPECT_EQ(read.folder, "/data");
+}
+
+// Writing the connection settings anew (the settings command here) changes only the folder and the
+// server: the workstation's sections, the comments and the share user stay, and so does the file's
+// mode; the settings screen makes a file only its owner may read.
+TEST_F(LoginTest, WritingTheSettingsKeepsTheOtherSectionsAndThePermissions) {
+  ASSERT_TRUE(WriteConnectionSettings({"fileserver", "budi", "rahasia", "/srv/lama"}, site_.ini_path()).ok());
+  std::ofstream(site_.ini_path(), std::ios::app) << "; the head office\n[MySql]\nHost=db.kantor\nPassword=sandi\n"
+                                                  << "[Drives]\nD=/srv/data\n[Storage]\nFlush=off\n";
+  std::filesystem::permissions(site_.ini_path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const std::string command =
+      "cd " + site_.root() + " && " + support::ProgramPath("palunda") + " --settings " + site_.data() + " 2>&1";
+  const int code = std::system(command.c_str());
+  EXPECT_EQ(WEXITSTATUS(code), 0);
+  std::stringstream text;
+  text << std::ifstream(site_.ini_path()).rdbuf();
+  EXPECT_NE(text.str().find("Database=" + site_.data() + "\n; End comment\n; the head office\n[MySql]\nHost=db.kantor\nPassword=sandi\n"
+                            "[Drives]\nD=/srv/data\n[Storage]\nFlush=off\n"),
+            std::string::npos)
+      << text.str();
+  ConnectionSettings read;
+  ASSERT_TRUE(ReadConnectionSettings(site_.ini_path(), &read).ok());
+  EXPECT_EQ(read.server, "fileserver");
+  EXPECT_EQ(read.user, "budi");
+  EXPECT_EQ(read.password, "rahasia");
+  struct stat st;
+  ASSERT_EQ(::stat(site_.ini_path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+  std::filesystem::remove(site_.ini_path());
+  rig_.term.AddKeys(Keys({Line("fileserver"), Line(site_.data()), Line("budi"), Line("rahasia"), {key::kEsc}}));
+  Run({});
+  ASSERT_EQ(::stat(site_.ini_path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 TEST_F(LoginTest, GoodLoginLoadsTheSettingsAndShowsTheMenu) {

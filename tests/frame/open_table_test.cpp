@@ -97,7 +97,7 @@ TEST_F(OpenTablesTest, EachFailureIsToldNamingTheFileAndLeavesNothingOfTheListOp
   {
     support::SessionRig& r = Rig({' '});
     EXPECT_FALSE(OpenTables(r.session, {{"SETUP"}, {"MASTCUS"}, {"NOTHERE"}}));
-    EXPECT_TRUE(ShownOnRow(r.term, 24, "NOTHERE.dbf: not found in the search path"));
+    EXPECT_TRUE(ShownOnRow(r.term, 24, "File NOTHERE.dbf tidak ditemukan"));
     EXPECT_EQ(Open(), std::vector<std::string>{});
     EXPECT_EQ(r.term.keys_left(), 0u);
   }
@@ -106,7 +106,7 @@ TEST_F(OpenTablesTest, EachFailureIsToldNamingTheFileAndLeavesNothingOfTheListOp
     std::filesystem::remove(folder.File("MASTCUS2.ntx"));
     support::SessionRig& r = Rig({' '});
     EXPECT_FALSE(OpenTables(r.session, {{"SETUP"}, {"MASTCUS"}, {"PIUTDBT"}}));
-    EXPECT_TRUE(ShownOnRow(r.term, 24, "MASTCUS2.ntx: not found in the search path"));
+    EXPECT_TRUE(ShownOnRow(r.term, 24, "File MASTCUS2.ntx tidak ditemukan"));
     EXPECT_EQ(Open(), std::vector<std::string>{});
   }
   // An order the table lacks is a failure, told with the alias.

@@ -34,7 +34,7 @@ TEST_F(MemoWorkSetTest, AFolderWithoutTheAdminMemoLinesIsNamedAndNothingIsWritte
   Keys({{' '}});
   ASSERT_TRUE(Run(ISIMEMO));
   EXPECT_EQ(rig.term.keys_left(), 0u);
-  EXPECT_TRUE(ShownOnRow(rig.term, 24, "memadm2.dbf: not found in the search path"));
+  EXPECT_TRUE(ShownOnRow(rig.term, 24, "File memadm2.dbf tidak ditemukan"));
   EXPECT_EQ(rig.session.tables().Area("mastbrj"), nullptr);  // what the opener opened is closed again
   EXPECT_EQ(Reopen("MEMADM1").table().record_count(), 1u);
   EXPECT_EQ(Setting("MADMB2"), "0000000041");
@@ -71,7 +71,7 @@ TEST_F(MemoWorkSetTest, AReceivableThatCannotBeReadRefusesTheRowAndTheList) {
   OutstandingSelection selection;
   selection.branch = "B2";
   EXPECT_TRUE(NotSentPages(rig.session, tables, selection).empty());
-  EXPECT_TRUE(ShownOnRow(rig.term, 24, folder.File("PIUTDBT1.ntx") + ": page at 1024"));
+  EXPECT_TRUE(ShownOnRow(rig.term, 24, "File PIUTDBT1.ntx rusak, hub. admin"));
 }
 
 // The list of notes not yet back sorts by the driver of each note's last driver memo: driver memo
@@ -84,7 +84,7 @@ TEST_F(MemoWorkSetTest, DriverMemoLinesThatCannotBeReadStopTheListOfNotesNotBack
   OutstandingSelection selection;
   selection.branch = "B2";
   EXPECT_TRUE(NotBackPages(rig.session, tables, selection).empty());
-  EXPECT_TRUE(ShownOnRow(rig.term, 24, folder.File("MEMDRV22.ntx") + ": page at 1024"));
+  EXPECT_TRUE(ShownOnRow(rig.term, 24, "File MEMDRV22.ntx rusak, hub. admin"));
 }
 
 }  // namespace

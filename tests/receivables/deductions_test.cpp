@@ -239,7 +239,7 @@ TEST_F(DeductionsTest, TheRealisationWithoutAnApprovalFileNamesItAndLeavesNothin
   std::filesystem::remove(folder.File("BPOT_AP2.dbf"));
   rig.term.AddKeys({key::kEnter, ' '});
   ASSERT_TRUE(RPOTDRAF(rig.session, {}).ok());
-  EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "BPOT_AP2.dbf: not found in the search path"));
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "File BPOT_AP2.dbf tidak ditemukan"));
   EXPECT_FALSE(Shown(rig.term, "Realisasi potongan berhasil"));
   EXPECT_EQ(rig.term.keys_left(), 0u);
   for (const char* alias : {"Setup", "Piutkr1", "BPOT_AP1"}) EXPECT_EQ(rig.session.tables().Area(alias), nullptr);

@@ -241,7 +241,7 @@ TEST_F(ReceiptRulesTest, SettlementRulesThatCannotBeReadRefuseTheCodeAndTheAmoun
   EXPECT_EQ(Message(), "Maximal nilai FB 50.00");
 
   support::DamageOpenIndexPages(folder.path(), "SETUP");
-  const std::string failure = "SETUP.ntx: page at 1024: item count 65535 above 50";
+  const std::string failure = "File SETUP.ntx rusak, hub. admin";
   EXPECT_FALSE(CheckAmount(50.01));
   EXPECT_NE(Message().find(failure), std::string::npos) << Message();
   EXPECT_FALSE(CheckAmount(10));
@@ -253,7 +253,7 @@ TEST_F(ReceiptRulesTest, SettlementRulesThatCannotBeReadRefuseTheCodeAndTheAmoun
   EXPECT_NE(Message().find(failure), std::string::npos) << Message();
   const xbase::Status s = INFORMASI(rig.session, tables, receipt, 0, &figures, false);
   EXPECT_TRUE(s.IsCorruption()) << s.ToString();
-  EXPECT_NE(s.message().find(failure), std::string::npos) << s.message();
+  EXPECT_NE(s.message().find("SETUP.ntx: page at 1024: item count 65535 above 50"), std::string::npos) << s.message();
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(ReturnScreensTest, AFolderWithoutRequestFilesIsNamedBeforeAnythingIsShown
   support::TempFolder empty;
   rig.term.AddKeys(Keys({Line(empty.path()), {' '}}));
   ASSERT_TRUE(APPRT1(rig.session, {}).ok());
-  EXPECT_EQ(Message(), empty.path() + "/App_rt1.dbf: no such file");
+  EXPECT_EQ(Message(), "File App_rt1.dbf tidak ditemukan di " + empty.path());
   EXPECT_EQ(rig.term.keys_left(), 0u);
   EXPECT_EQ(rig.session.tables().Area("MASTBRJ"), nullptr);
 }

@@ -86,7 +86,7 @@ TEST_F(FurtherNoteDueDateTest, ASetupThatCannotBeReadStopsTheSave) {
   rig.term.AddKeys({' '});
   EXPECT_FALSE(FurtherNoteDueDate(rig.session, header, &tempo, &term));
   EXPECT_EQ(rig.term.keys_left(), 0u);
-  EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "SETUP.ntx: page at 1024: item count 65535 above 50"));
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "File SETUP.ntx rusak, hub. admin"));
 
   ASSERT_TRUE(rig.session.tables().Close("SETUP").ok());
   rig.term.AddKeys({' '});

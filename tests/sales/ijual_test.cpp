@@ -212,7 +212,7 @@ TEST(IjualDamageTest, ACustomerTableCutShortWhileOpenIsNamed) {
   frame::Session session(con, registry, "WS-TEST");
   site.LogIn(session);
   ASSERT_TRUE(IJUAL(session, {}).ok());
-  EXPECT_TRUE(Shown(term, customers + ": file ends at 1500, before 2901"));
+  EXPECT_TRUE(Shown(term, "File MASTCUS.dbf rusak, hub. admin"));
   EXPECT_FALSE(Shown(term, "kelompok relasi Salah"));
   EXPECT_EQ(site.Count("SLSODR1"), 0u);
 }

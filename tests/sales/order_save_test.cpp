@@ -127,7 +127,7 @@ TEST_F(OrderSaveTest, EscAtALockWaitWritesNothingAndTheSameSaveLaterWritesAll) {
 
   EXPECT_FALSE(WriteSalesOrder(rig.session, order, {xbase::PadR("SJ-F", 20)}));
   EXPECT_TRUE(Shown(rig.term, "Mencoba mengunci record 1 file MASTCUS.Dbf, tekan [Esc]=batal...."));
-  EXPECT_TRUE(Shown(rig.term, "MASTCUS.dbf: record 1 is locked by another user"));
+  EXPECT_TRUE(Shown(rig.term, "Record 1 file MASTCUS.dbf sedang dikunci pemakai lain"));
   EXPECT_TRUE(Shown(rig.term, "Tidak ada yang tersimpan"));
   EXPECT_EQ(rig.term.keys_left(), 0u);
   EXPECT_EQ(site.Count("SLSODR1"), 0u);

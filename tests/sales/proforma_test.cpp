@@ -2,6 +2,8 @@
 // correction refusals, and a proforma through its delivery note, the cancellation and the recount.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "console/keys.h"
 #include "frame/open_table.h"
 #include "sales/proforma.h"
@@ -389,7 +391,7 @@ TEST_F(ProformaTest, ACustomerRecordThatCannotBeReadStopsTheCorrection) {
   damaged.number = xbase::PadR("PI000042", 20);
   rig.term.AddKeys({' '});
   EXPECT_FALSE(LoadProforma(rig.session, &damaged));
-  EXPECT_TRUE(Shown(rig.term, customers + ": file ends at "));
+  EXPECT_TRUE(Shown(rig.term, "File " + std::filesystem::path(customers).filename().string() + " rusak, hub. admin"));
   EXPECT_EQ(rig.term.keys_left(), 0u);
   rig.session.CloseTables();
 }

@@ -3,6 +3,8 @@
 // another workstation is in the folder.
 #include "site/folder_verify.h"
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,11 @@
 #include "schema/open_table.h"
 #include "site/data_folder.h"
 #include "support/data_folder.h"
+#include "support/files.h"
 #include "support/site_folder.h"
 #include "support/temp_folder.h"
 #include "support/verified_folder.h"
+#include "xbase/journal_file.h"
 #include "xbase/search_path.h"
 #include "xbase/session.h"
 
@@ -43,6 +47,15 @@ class FolderVerifyTest : public ::testing::Test {
     ASSERT_TRUE(area->found()) << table << " " << key;
     ASSERT_TRUE(area->Put(field, value).ok());
     ASSERT_TRUE(session.CloseAll().ok());
+  }
+
+  // Every file of the folder by name, with its bytes.
+  static std::map<std::string, std::string> Files(const std::string& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      if (entry.is_regular_file()) files[entry.path().filename().string()] = support::ReadFile(entry.path().string());
+    }
+    return files;
   }
 
   support::TempFolder scratch_;
@@ -112,6 +125,36 @@ TEST_F(FolderVerifyTest, EachDifferenceIsNamedAndTheRepairSetsItRight) {
   EXPECT_EQ(support::SeekField(dir, "STOKBRG", "STOKBRG1", "SC0003    GDG02", "JUMLAH"), "         200");
   EXPECT_EQ(support::SeekField(dir, "MASTBRJ", "MASTBRJ1", "SC0003", "JUMLAH"), "     1700");
   EXPECT_EQ(support::SeekField(dir, "SETUP", "SETUP", "NOTTJKT001", "KET").substr(0, 11), "0000000007 ");
+}
+
+// A workstation died in the middle of a save: the customer's balance is written, the receivable that
+// goes with it is not. The check names the unfinished save; the repair undoes it before it sets
+// anything right, rather than taking the half save for a whole one.
+TEST_F(FolderVerifyTest, AnUnfinishedSaveIsNamedAndTheRepairUndoesItFirst) {
+  const std::string dir = Made(true);
+  const std::map<std::string, std::string> before = Files(dir);
+  Put(dir, "MASTCUS", "MASTCUS1", "J0004", "SALDO", N(125000));
+  xbase::JournalContents save{"kasir2", 3131, {}};
+  for (const auto& [name, bytes] : Files(dir)) {
+    const std::string& old = before.at(name);
+    if (old != bytes) save.files.push_back({name, old.size(), bytes.size(), {xbase::BeforeImage{0, old}}});
+  }
+  ASSERT_EQ(save.files.size(), 1u);
+  const std::string journal = std::string(xbase::kJournalPrefix) + "kasir2-3131-0";
+  support::WriteFile(dir + "/" + journal, xbase::EncodeJournal(save));
+
+  std::vector<std::string> found;
+  ASSERT_TRUE(VerifyFolder(dir, &found).ok());
+  EXPECT_EQ(found, (std::vector<std::string>{
+                       journal + ": the unfinished save of kasir2 (process 3131) is still in the folder; --repair "
+                                 "undoes it (1 file)",
+                       "MASTCUS J0004: SALDO 125000, receivables 0"}));
+  std::vector<std::string> repaired;
+  ASSERT_TRUE(RepairFolder(dir, &repaired).ok());
+  EXPECT_EQ(repaired, std::vector<std::string>{journal + ": the unfinished save of kasir2 (process 3131) undone, 1 "
+                                                         "file put back"});
+  EXPECT_TRUE(Files(dir) == before) << "the folder is not as it was before the save";
+  support::ExpectVerified(dir);
 }
 
 TEST_F(FolderVerifyTest, TheRepairWaitsForAnEmptyFolderAndChangesNothingMeanwhile) {

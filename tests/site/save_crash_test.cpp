@@ -19,6 +19,7 @@
 #include "console/scripted_terminal.h"
 #include "exchange/exchange.h"
 #include "exchange/revision_tables.h"
+#include "frame/import_mark.h"
 #include "frame/open_table.h"
 #include "frame/save_scope.h"
 #include "frame/session.h"
@@ -334,6 +335,19 @@ TEST_F(SaveCrashTest, OneDocumentOfTheHeadOfficeImport) {
     fs::copy_file(file, fs::path(base_) / kBranchSet / fs::path(file).filename(), fs::copy_options::overwrite_existing);
   }
   CrashEverywhere(kImport, 5);
+  ASSERT_FALSE(HasFatalFailure());
+  // Killed part way, the run stays marked in the folder until the set is merged again.
+  const std::string folder = Copy("cut");
+  const std::string set = folder + "/" + kBranchSet;
+  ASSERT_EQ(support::WaitChild(StartSave(folder, kImport, changes_ / 2, top_.File("count"))), 0);
+  std::vector<std::string> unfinished;
+  ASSERT_TRUE(frame::UnfinishedImports(folder, &unfinished).ok());
+  EXPECT_EQ(unfinished, std::vector<std::string>{set});
+  Workstation next(folder);
+  ASSERT_TRUE(WriteImport(next.session));
+  unfinished.clear();
+  ASSERT_TRUE(frame::UnfinishedImports(folder, &unfinished).ok());
+  EXPECT_TRUE(unfinished.empty());
 }
 
 TEST_F(SaveCrashTest, ASaveCutShortAtOneWorkstationIsUndoneByTheNextSaveAtAnother) {
@@ -353,15 +367,22 @@ TEST_F(SaveCrashTest, ASaveCutShortAtOneWorkstationIsUndoneByTheNextSaveAtAnothe
   const std::vector<std::string> receipt_files = DifferingFiles(before_, Take(alone));
 
   Workstation next(folder);
+  std::vector<std::string> log;
+  next.con.set_log([&log](std::string_view line) { log.emplace_back(line); });
   ASSERT_TRUE(kReceipt.open(next.session));
+  const size_t shown = next.terminal.screens().size();
   ASSERT_TRUE(kReceipt.write(next.session));
+  // Told in passing: the first key the save asks for is the one after its own "saved", so a clerk who
+  // walked away still has his receipt.
+  ASSERT_GT(next.terminal.screens().size(), shown);
+  const std::string first = console::ScriptedTerminal::Text(next.terminal.screens()[shown], 24);
+  EXPECT_NE(first.find("Tanda terima ini tersimpan"), std::string::npos) << first;
+  const std::string told = next.con.Text(24, 0, console::kCols);
   next.session.CloseTables();
-  std::string told;
-  for (const console::CellGrid& screen : next.terminal.screens()) {
-    const std::string row = console::ScriptedTerminal::Text(screen, 24);
-    if (row.find("Simpan yang terputus di ") != std::string::npos) told = row;
-  }
-  EXPECT_NE(told.find(") dibatalkan: "), std::string::npos) << "row 24 never said what was undone";
+  EXPECT_NE(told.find("Simpan yang terputus di "), std::string::npos) << told;
+  EXPECT_NE(told.find(") dibatalkan: "), std::string::npos) << told;
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find(": Simpan yang terputus di "), std::string::npos) << log[0];
   // Of the order, nothing is left; the receipt is there.
   const Snapshot now = Take(folder);
   for (const std::string& name : DifferingFiles(before_, after_)) {

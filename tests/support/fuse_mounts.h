@@ -36,6 +36,27 @@ class FuseMounts {
   std::string error_;
 };
 
+// A folder seen through a FUSE mount that refuses every write (bindfs -r), as a read-only share or an
+// auditor's copy is seen: the tests run as root, whom file permissions never refuse. Taken down when
+// the object goes.
+class ReadOnlyMount {
+ public:
+  explicit ReadOnlyMount(const std::string& folder);
+  ~ReadOnlyMount();
+  ReadOnlyMount(const ReadOnlyMount&) = delete;
+  ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
+
+  // Empty when the mount is up.
+  const std::string& error() const { return error_; }
+  // The folder as the workstation that may only read it reaches it.
+  const std::string& path() const { return path_; }
+
+ private:
+  TempFolder top_;
+  std::string path_;
+  std::string error_;
+};
+
 }  // namespace support
 
 // Fails the test (never passes it) when the mounts could not be made.

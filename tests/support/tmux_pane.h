@@ -28,6 +28,10 @@ class TmuxPane {
     Tmux("new-session -d -s pane -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
          " \"export LANG=C.UTF-8; " + command + "\"");
   }
+  // Gives the pane another size, as a user dragging the corner of the terminal's window does.
+  void Resize(int columns, int rows) {
+    Tmux("resize-window -t pane -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+  }
   // The text the pane shows, with its colour sequences when asked.
   std::string Capture(bool colours = false) {
     return Tmux(std::string("capture-pane -p ") + (colours ? "-e " : "") + "-t pane 2>/dev/null");

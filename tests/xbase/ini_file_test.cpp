@@ -2,6 +2,7 @@
 #include "xbase/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/fixtures.h"
 #include "support/temp_folder.h"
@@ -124,6 +125,83 @@ TEST_F(IniFileTest, SetReplacesWithoutRegardToCaseAndRefusesLineBreaks) {
   // A main section set after another section is still written first, without a header.
   ASSERT_TRUE(ini.Set("MAIN", "A", "1").ok());
   EXPECT_EQ(ini.Format(), "; Start comment\nA=1\n\n[S]\nKey=two\n; End comment\n");
+}
+
+// A file written back keeps what other programs and people put in it: its sections, comments and
+// keys; new keys go to the end of their section, new sections before the closing comment; a value
+// rewritten loses what an older writer left of it on the next line.
+TEST_F(IniFileTest, RewritingKeepsEverythingButTheValuesSet) {
+  IniFile ini = IniFile::Parse(
+      "; Start comment\n"
+      "Desc=Aplikasi Palunda\n"
+      "\n"
+      "[SourceData]\n"
+      "Host_ID=\x9C" "4\n"
+      "H6/\xE0\x03[/\n"
+      "Database=/srv/lama\n"
+      "\n"
+      "; the MySQL link of the head office\n"
+      "[MySql]\n"
+      "Host = db.kantor\n"
+      "Password=rahasia\n"
+      "[Drives]\n"
+      "D=/srv/data\n"
+      "; End comment\n");
+  ASSERT_TRUE(ini.Set("SourceData", "Host_ID", "hex:9C34").ok());
+  ASSERT_TRUE(ini.Set("sourcedata", "DATABASE", "/srv/baru").ok());
+  ASSERT_TRUE(ini.Set("SourceData", "Pass_ID", "x").ok());
+  ASSERT_TRUE(ini.Set("MAIN", "Ver", "Version (2018)").ok());
+  ASSERT_TRUE(ini.Set("Storage", "Flush", "off").ok());
+  EXPECT_EQ(ini.Format(),
+            "; Start comment\n"
+            "Desc=Aplikasi Palunda\n"
+            "Ver=Version (2018)\n"
+            "\n"
+            "[SourceData]\n"
+            "Host_ID=hex:9C34\n"
+            "Database=/srv/baru\n"
+            "Pass_ID=x\n"
+            "\n"
+            "; the MySQL link of the head office\n"
+            "[MySql]\n"
+            "Host = db.kantor\n"
+            "Password=rahasia\n"
+            "[Drives]\n"
+            "D=/srv/data\n"
+            "\n"
+            "[Storage]\n"
+            "Flush=off\n"
+            "; End comment\n");
+  EXPECT_EQ(ini.Get("MySql", "host"), "db.kantor");
+  EXPECT_EQ(ini.SectionNames(), (std::vector<std::string>{"MAIN", "SourceData", "MySql", "Drives", "Storage"}));
+  // Without the closing comment a new section goes at the end.
+  IniFile bare = IniFile::Parse("[A]\nx=1");
+  ASSERT_TRUE(bare.Set("B", "y", "2").ok());
+  EXPECT_EQ(bare.Format(), "[A]\nx=1\n\n[B]\ny=2\n");
+}
+
+// The settings hold the share and database passwords: a file written anew is its owner's alone, and
+// one written back keeps the permissions it was given.
+TEST_F(IniFileTest, SavingKeepsThePermissionsAndMakesNewFilesPrivate) {
+  const fs::path path = dir_ / "Palunda.ini";
+  const mode_t umask = ::umask(022);  // what would leave a plain new file readable by everyone
+  const Status saved = ConnectionSettings().Save(path.string());
+  ::umask(umask);
+  ASSERT_TRUE(saved.ok()) << saved.ToString();
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  for (const fs::perms perms : {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                                fs::perms::owner_read | fs::perms::owner_write}) {
+    fs::permissions(path, perms);
+    IniFile ini;
+    ASSERT_TRUE(IniFile::Load(path.string(), &ini).ok());
+    ASSERT_TRUE(ini.Set("SourceData", "Database", "/srv/lain").ok());
+    ASSERT_TRUE(ini.Save(path.string()).ok());
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(static_cast<fs::perms>(st.st_mode & 07777), perms);
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "Palunda.ini.tmp"));
 }
 
 TEST_F(IniFileTest, ReportsAMissingFile) {
