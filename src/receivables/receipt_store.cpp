@@ -330,7 +330,7 @@ xbase::Status SaveReceipt(frame::Session& session, const frame::OpenedTables& ta
   };
   std::string number;
   if (s.ok()) {
-    s = documents::NumberDocument(session.console(), tables["Setup"], ReceiptCounter(),
+    s = documents::NumberDocument(save, tables["Setup"], ReceiptCounter(),
                                   xbase::PadR(receipt->branch, 6),
                                   taken, write, &number);
   }

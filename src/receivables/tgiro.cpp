@@ -274,7 +274,7 @@ bool SaveInstrument(frame::Session& session, const frame::OpenedTables& tables, 
     const auto write = [&](const std::string& candidate) {
       return WriteInstrument(session, tables, kind, *form, candidate);
     };
-    s = documents::NumberDocument(con, tables["setup"], counter, xbase::PadR(form->branch, 6), taken,
+    s = documents::NumberDocument(save, tables["setup"], counter, xbase::PadR(form->branch, 6), taken,
                                   write, &number);
   } else if (s.ok()) {
     s = WriteInstrument(session, tables, kind, *form, number);
