@@ -95,6 +95,14 @@ class Console {
   // Sound a tone.
   void Tone(int hertz, int milliseconds) { terminal_.Tone(hertz, milliseconds); }
 
+  // The routine told whenever a message (PESAN, MessageBox, Alert) is about to wait for the clerk's
+  // key, with the message on the screen: tests use it to see that nothing is held meanwhile.
+  void set_message_watch(std::function<void(Console&)> watch) { message_watch_ = std::move(watch); }
+  // A message waits for a key from here: tells the watch.
+  void MessageWaits() {
+    if (message_watch_) message_watch_(*this);
+  }
+
  private:
   Terminal& terminal_;
   Clock& clock_;
@@ -104,6 +112,7 @@ class Console {
   int last_key_ = 0;
   std::deque<int> typeahead_;
   std::function<void(Console&)> idle_;
+  std::function<void(Console&)> message_watch_;
 };
 
 // Saves the whole screen, the colour setting and the cursor, and puts them back when it
