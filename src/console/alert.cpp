@@ -55,6 +55,7 @@ int Alert(Console& con, std::string_view message, const std::vector<std::string>
   const int button_row = bottom - 1;
   const int first_col = left + 2 + (inner - buttons) / 2;
   int current = 0;
+  con.MessageWaits();
   for (;;) {
     int col = first_col;
     for (size_t i = 0; i < choices.size(); ++i) {

@@ -99,6 +99,13 @@ class Console {
   void set_log(std::function<void(std::string_view)> log) { log_ = std::move(log); }
   // Writes a line to the log, after the clock's date and time.
   void Log(std::string_view line);
+  // The routine told whenever a message (PESAN, MessageBox, Alert) is about to wait for the clerk's
+  // key, with the message on the screen: tests use it to see that nothing is held meanwhile.
+  void set_message_watch(std::function<void(Console&)> watch) { message_watch_ = std::move(watch); }
+  // A message waits for a key from here: tells the watch.
+  void MessageWaits() {
+    if (message_watch_) message_watch_(*this);
+  }
 
  private:
   Terminal& terminal_;
@@ -110,6 +117,7 @@ class Console {
   std::deque<int> typeahead_;
   std::function<void(Console&)> idle_;
   std::function<void(std::string_view)> log_;
+  std::function<void(Console&)> message_watch_;
 };
 
 // Saves the whole screen, the colour setting and the cursor, and puts them back when it

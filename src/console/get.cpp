@@ -78,7 +78,7 @@ class FieldEditor {
     }
     Reload();
     original_ = buffer_;
-    clear_pending_ = kind_ == Kind::kNumber || (kind_ == Kind::kText && pic_.clear_on_key);
+    clear_pending_ = ClearsOnFirstKey();
   }
 
   // Show the buffer in the field's window and put the cursor on the current slot.
@@ -88,7 +88,7 @@ class FieldEditor {
       con.MoveCursor(field_.row, field_.col);
       return;
     }
-    const int at = slots_.empty() ? 0 : slots_[std::min(slot_, static_cast<int>(slots_.size()) - 1)];
+    const int at = CursorAt();
     if (at < offset_) offset_ = at;
     if (at >= offset_ + width) offset_ = at - width + 1;
     con.Say(field_.row, field_.col, buffer_.substr(static_cast<size_t>(offset_), static_cast<size_t>(width)), attr);
@@ -106,6 +106,14 @@ class FieldEditor {
       default: break;
     }
     if (slots_.empty()) return Type(key);
+    if (entry_.active) {
+      if (key == key::kBackspace) {
+        EntryBack();
+        return Move::kStay;
+      }
+      if (key >= 32 && key <= 255) return Type(key);
+      LeaveEntry();  // an editing key: from here the figure is edited in place, as shown
+    }
     const int last = static_cast<int>(slots_.size()) - 1;
     if (full_ && (key < 32 || key > 255)) {
       // The cursor stands after the last character: Backspace takes that one back; any other
@@ -199,6 +207,17 @@ class FieldEditor {
     return true;
   }
 
+  // After a refusal: the field starts over as when it was entered, showing the variable's value (which
+  // the check may have changed); for a number, and a picture with "@K", the first key typed replaces
+  // it whole again.
+  void Restart() {
+    Reload();
+    entry_ = Entry();
+    full_ = false;
+    clear_pending_ = ClearsOnFirstKey();
+    if (kind_ == Kind::kNumber) slot_ = 0;
+  }
+
   // Show the variable's value again (after a check changed it).
   void Reload() {
     buffer_ = FormatValue(ValueOf(field_.target), kind_ == Kind::kDate ? std::string() : mask_);
@@ -232,14 +251,127 @@ class FieldEditor {
     Set(static_cast<int>(slots_.size()) - 1, ' ');
   }
 
+  bool ClearsOnFirstKey() const { return kind_ == Kind::kNumber || (kind_ == Kind::kText && pic_.clear_on_key); }
+
+  // Where the cursor stands: on the current slot, or while a figure is typed afresh just after what
+  // was typed (the decimal point while its whole part grows).
+  int CursorAt() const {
+    if (slots_.empty()) return 0;
+    if (!entry_.active) return slots_[static_cast<size_t>(std::min(slot_, static_cast<int>(slots_.size()) - 1))];
+    const size_t point = mask_.find('.');
+    if (!entry_.in_fraction) {
+      return point == std::string::npos ? slots_.back() : static_cast<int>(point);
+    }
+    const auto first = std::find_if(slots_.begin(), slots_.end(), [&](int i) { return i > static_cast<int>(point); });
+    const auto typed = static_cast<long>(entry_.fraction.size());
+    return first + typed < slots_.end() ? *(first + typed) : slots_.back();
+  }
+
+  // Slots before the decimal point (all of them without one), and after it.
+  int WholeSlots() const {
+    const size_t point = mask_.find('.');
+    return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [&](int i) {
+      return point == std::string::npos || i < static_cast<int>(point);
+    }));
+  }
+  int FractionSlots() const { return static_cast<int>(slots_.size()) - WholeSlots(); }
+
+  // A key of a figure typed afresh: its first digit (or point or sign) replaces what the field
+  // showed, and each one after it is shown in place, the whole part right-aligned with the picture's
+  // separators. Once the whole part is full further digits go on past the point; a digit with no
+  // room left is refused with the bell.
+  Move TypeFigure(int key) {
+    const bool digit = key >= '0' && key <= '9';
+    if (!digit && key != '.' && key != '-' && key != '+') return Move::kStay;
+    if (!entry_.active) {
+      entry_ = Entry();
+      entry_.active = true;
+      clear_pending_ = false;
+      full_ = false;
+    }
+    const int sign_room = entry_.negative ? 1 : 0;
+    if (key == '.') {
+      entry_.in_fraction = mask_.find('.') != std::string::npos;
+    } else if (key == '-') {
+      if (static_cast<int>(entry_.whole.size()) >= WholeSlots()) return Move::kRefuse;
+      entry_.negative = true;
+    } else if (key == '+') {
+      entry_.negative = false;
+    } else {
+      if (!entry_.in_fraction && static_cast<int>(entry_.whole.size()) + sign_room < WholeSlots()) {
+        entry_.whole.push_back(static_cast<char>(key));
+      } else if (static_cast<int>(entry_.fraction.size()) < FractionSlots()) {
+        entry_.in_fraction = true;
+        entry_.fraction.push_back(static_cast<char>(key));
+      } else {
+        return Move::kRefuse;
+      }
+    }
+    ShowEntry();
+    return Move::kStay;
+  }
+
+  // Backspace while a figure is typed afresh takes back its last key.
+  void EntryBack() {
+    if (entry_.in_fraction && !entry_.fraction.empty()) {
+      entry_.fraction.pop_back();
+    } else if (entry_.in_fraction) {
+      entry_.in_fraction = false;
+    } else if (!entry_.whole.empty()) {
+      entry_.whole.pop_back();
+    } else {
+      entry_.negative = false;
+    }
+    ShowEntry();
+  }
+
+  // The figure typed so far into the buffer: the whole part from the right, a separator only between
+  // digits, the sign before the first digit; the decimals from the point on.
+  void ShowEntry() {
+    const size_t point = mask_.find('.');
+    const size_t whole_end = point == std::string::npos ? mask_.size() : point;
+    size_t left = entry_.whole.size();
+    bool sign = entry_.negative;
+    for (size_t i = whole_end; i-- > 0;) {
+      const char m = mask_[i];
+      char shown = m;
+      if (IsSlot(m, kind_) || m == ',') {
+        if (left > 0 && IsSlot(m, kind_)) {
+          shown = entry_.whole[--left];
+        } else if (left > 0) {
+          shown = ',';
+        } else if (sign) {
+          shown = '-';
+          sign = false;
+        } else {
+          shown = ' ';
+        }
+      }
+      buffer_[i] = shown;
+    }
+    if (point == std::string::npos) return;
+    size_t typed = 0;
+    for (size_t i = point + 1; i < mask_.size(); ++i) {
+      buffer_[i] = !IsSlot(mask_[i], kind_) ? mask_[i] : typed < entry_.fraction.size() ? entry_.fraction[typed++] : ' ';
+    }
+  }
+
+  // An editing key ends the typing afresh: the slot under the cursor becomes the current one.
+  void LeaveEntry() {
+    const int at = CursorAt();
+    slot_ = 0;
+    for (int k = 0; k < static_cast<int>(slots_.size()) && slots_[static_cast<size_t>(k)] <= at; ++k) slot_ = k;
+    entry_ = Entry();
+  }
+
   // A typed key; a full field takes nothing more and only the movement keys leave it.
   Move Type(int key) {
     if (key < 32 || key > 255) return Move::kStay;
     if (slots_.empty()) return Move::kRefuse;
+    if (kind_ == Kind::kNumber && (clear_pending_ || entry_.active)) return TypeFigure(key);
     const size_t point = mask_.find('.');
     if (kind_ == Kind::kNumber && key == '.' && point != std::string::npos) {
       full_ = false;
-      if (clear_pending_) Clear();
       RightJustifyInteger(point);
       slot_ = static_cast<int>(std::find_if(slots_.begin(), slots_.end(), [&](int i) { return i > static_cast<int>(point); }) - slots_.begin());
       slot_ = std::min(slot_, static_cast<int>(slots_.size()) - 1);
@@ -296,6 +428,16 @@ class FieldEditor {
   int offset_ = 0;
   bool clear_pending_ = false;
   bool full_ = false;  // the last slot was typed: the cursor stands after it, on its cell
+  // A figure typed afresh (its first key replaced the value shown): the digits before and after the
+  // decimal point and its sign.
+  struct Entry {
+    bool active = false;
+    std::string whole;
+    std::string fraction;
+    bool in_fraction = false;
+    bool negative = false;
+  };
+  Entry entry_;
 };
 
 }  // namespace
@@ -447,7 +589,7 @@ ReadResult GetList::Read(Console& con, const ReadOptions& options) {
         const bool accepted = field.valid();
         ShowChanged(con, pos, &shown);
         if (!accepted) {
-          editor.Reload();
+          editor.Restart();
           continue;
         }
       }

@@ -30,6 +30,7 @@ char PILIHAN(Console& con, const KeyHelp& help) {
   const int end = DrawKeyHelp(con, kMessageRow, help);
   con.MoveCursor(kMessageRow, end + 1);
   con.ShowCursor(true);
+  con.MessageWaits();
   for (;;) {
     const int key = con.WaitKey();
     if (key >= 32 && key < 256) return static_cast<char>(std::toupper(key));

@@ -64,6 +64,7 @@ int MessageBox(Console& con, std::string_view title, const std::vector<std::stri
   }
   for (int i = 0; i < text_rows; ++i) con.Say(row + i, left + 2, shown[static_cast<size_t>(i)], attr);
   const bool cursor = con.ShowCursor(false);
+  con.MessageWaits();
   const int key = con.WaitKey();
   con.ShowCursor(cursor);
   return key;
@@ -110,6 +111,7 @@ int PESAN(Console& con, std::string_view text, std::string_view colour, bool sho
     con.Clear(kMessageRow, 0, kMessageRow, kCols - 1, attr);
     con.Say(kMessageRow, CentreColumn(trimmed), trimmed, attr);
   }
+  con.MessageWaits();
   const int key = con.WaitKey();
   con.Restore(row);
   con.set_colours(colours);

@@ -37,9 +37,10 @@ std::string NextNumber(const CounterKind& kind, std::string_view last) {
   return kind.number_prefix + std::string(xbase::Right(text, kind.digits));
 }
 
-xbase::Status NumberDocument(console::Console& con, xbase::WorkArea& setup, const CounterKind& kind,
+xbase::Status NumberDocument(SaveScope& save, xbase::WorkArea& setup, const CounterKind& kind,
                              std::string_view branch, const NumberTaken& taken, const WriteDocument& write,
                              std::string* number) {
+  console::Console& con = save.console();
   const std::string key = kind.prefix + std::string(branch);
   xbase::Status s = setup.SetOrder(1);
   if (s.ok()) s = setup.Seek(key);
@@ -47,7 +48,7 @@ xbase::Status NumberDocument(console::Console& con, xbase::WorkArea& setup, cons
   if (!setup.found()) {
     if (!kind.append_missing) {
       const std::string text = kind.missing.keyed ? kind.missing.before + key + kind.missing.after : kind.missing.before;
-      if (!text.empty()) console::Alert(con, text, {"Batal"});
+      if (!text.empty()) save.TellWhenReleased([text](console::Console& told) { console::Alert(told, text, {"Batal"}); });
       return xbase::Status::NotFound("counter row", key);
     }
     if (s = console::APP_REC(con, setup); !s.ok()) return s;
@@ -64,9 +65,11 @@ xbase::Status NumberDocument(console::Console& con, xbase::WorkArea& setup, cons
     if (!held) break;
     if (kind.taken == TakenNumber::kRefuse) {
       if (kind.taken_alert) {
-        console::Alert(con, kind.taken_alert(*number), {"Batal"});
+        save.TellWhenReleased([text = kind.taken_alert(*number)](console::Console& told) {
+          console::Alert(told, text, {"Batal"});
+        });
       } else if (!kind.taken_message.empty()) {
-        console::PESAN(con, kind.taken_message);
+        save.TellWhenReleased([text = kind.taken_message](console::Console& told) { console::PESAN(told, text); });
       }
       return Release(setup, xbase::Status::InUse("document number", *number));
     }

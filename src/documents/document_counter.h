@@ -56,12 +56,13 @@ using NumberTaken = std::function<xbase::Status(const std::string& number, bool*
 // Writes the document under `number`; a failure leaves the counter as it was.
 using WriteDocument = std::function<xbase::Status(const std::string& number)>;
 
-// Numbers and saves one document. `setup` is the open SETUP work area. The counter row of
-// kind.prefix + branch is locked (waiting for another workstation), the next free number found,
+// Numbers and saves one document inside `save`. `setup` is the open SETUP work area. The counter row
+// of kind.prefix + branch is locked (waiting for another workstation), the next free number found,
 // the document written by `write`, the row's KET raised to the number when it is below it, and the
-// row unlocked. A missing row (unless appended) or a refused number shows its message and nothing
-// is written; the status then says why. *number receives the number used.
-xbase::Status NumberDocument(console::Console& con, xbase::WorkArea& setup, const CounterKind& kind,
+// row unlocked. A missing row (unless appended) or a refused number writes nothing; its message is
+// told once the save has given back its locks, and the status says why (NotFound for the missing
+// row, InUse for the number). *number receives the number used.
+xbase::Status NumberDocument(SaveScope& save, xbase::WorkArea& setup, const CounterKind& kind,
                              std::string_view branch, const NumberTaken& taken, const WriteDocument& write,
                              std::string* number);
 

@@ -170,6 +170,10 @@ xbase::Status SaveScope::Release() {
     if (first.ok()) first = s;
   }
   held_tables_.clear();
+  // Only now, with nothing held, may a refusal wait for the clerk.
+  std::vector<std::function<void(console::Console&)>> tells;
+  tells.swap(tells_);
+  for (const auto& tell : tells) tell(con_);
   return first;
 }
 

@@ -14,6 +14,7 @@
 #define PALUNDA_FRAME_SAVE_SCOPE_H_
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,14 @@ class SaveScope {
   // Releases every lock (a save refused under its locks); writes held back are dropped.
   xbase::Status Release();
 
+  // A refusal met under the locks (a missing counter row, a number taken meanwhile), told by `tell`
+  // once every lock is given back (CommitWrites, Release or the end of the scope), so that no other
+  // workstation waits while the clerk reads it.
+  void TellWhenReleased(std::function<void(console::Console&)> tell) { tells_.push_back(std::move(tell)); }
+
+  // The console the save waits for its locks on.
+  console::Console& console() { return con_; }
+
  private:
   struct Named {
     xbase::WorkArea* area = nullptr;
@@ -78,6 +87,7 @@ class SaveScope {
   std::vector<xbase::DbfTable*> held_tables_;
   std::vector<xbase::NtxStore*> held_indexes_;
   bool journaled_ = false;  // between BeginWrites and CommitWrites
+  std::vector<std::function<void(console::Console&)>> tells_;
 };
 
 // Empties the tables in one save: a failure, a crash or a power cut part way leaves every one of them

@@ -192,7 +192,7 @@ bool SaveMemo(frame::Session& session, const frame::OpenedTables& tables, const 
       return writer.Write();
     };
     std::string number;
-    s = documents::NumberDocument(con, setup, counter, memo->branch, taken, write, &number);
+    s = documents::NumberDocument(save, setup, counter, memo->branch, taken, write, &number);
   }
   s = save.CommitWrites(s);
   if (s.IsNotFound() && numbered_now) {  // the missing counter was told

@@ -138,7 +138,7 @@ xbase::Status SaveReturn(frame::Session& session, const frame::OpenedTables& tab
       return t;
     };
     const auto write = [&](const std::string& number) { return WriteReturn(session, tables, *ret, number); };
-    s = documents::NumberDocument(session.console(), setup, kReturnCounter, branch, taken, write, &ret->number);
+    s = documents::NumberDocument(save, setup, kReturnCounter, branch, taken, write, &ret->number);
   }
   s = save.CommitWrites(s);
   if (!s.IsNotFound()) frame::ShowFailure(session, s);  // a missing counter had its alert

@@ -254,26 +254,26 @@ xbase::Status CheckUnderLocks(const frame::OpenedTables& tables, Shipment* shipm
 }
 
 // The writes of the save, every record locked by the caller.
+// The writes of the save; a failure names the shipment and what stopped (the save then writes
+// nothing of it). Nothing is shown here: the save's locks are held.
 xbase::Status WriteShipment(frame::Session& session, const frame::OpenedTables& tables, Shipment* shipment) {
   const std::string shown(xbase::AllTrim(shipment->number));
   xbase::Status s;
   shipment->po_date = PurchaseOrderDate(session.Today());
   shipment->receipt_date = session.Today();
   if (s = WriteHeader(session, tables, *shipment); !s.ok()) {
-    return Refused(session, "PEB " + shown + " tidak diimpor: " + s.message());
+    return xbase::Status::IOError("PEB " + shown + " tidak diimpor: " + s.message());
   }
   size_t written = 0;
   if (s = WriteLines(session, tables, *shipment, &written); !s.ok()) {
-    return Refused(session, "PEB " + shown + " terhenti pada baris " + std::to_string(written + 1) + ": " +
-                                s.message() + "; BPB tersimpan sebagian");
+    return xbase::Status::IOError("PEB " + shown + " tidak diimpor, terhenti pada baris " + std::to_string(written + 1) +
+                                  ": " + s.message());
   }
   xbase::WorkArea& setup = tables["setup"];
   if (s.ok()) s = WriteRecord(session, tables["dta_peb"], *shipment);
   if (s.ok()) s = RaiseCounter(setup, kPoCounter, shipment->po);
   if (s.ok()) s = RaiseCounter(setup, kReceiptCounter, shipment->receipt);
-  if (!s.ok()) {
-    return Refused(session, "PEB " + shown + " tersimpan tanpa catatan nomor PO/BPB: " + s.message());
-  }
+  if (!s.ok()) return xbase::Status::IOError("PEB " + shown + " tidak diimpor: " + s.message());
   return s;
 }
 

@@ -62,8 +62,9 @@ std::vector<std::string> ShipmentPreview(const Shipment& shipment);
 
 // Writes the receipt: header, lines posted into stock with their average cost, the DTA_PEB row and the
 // two counters, under the lock of SETUP; the numbers are drawn again there, so *shipment receives those
-// used. A number imported meanwhile writes nothing and says so; a line that fails says which and that
-// the receipt stands written in part. The status tells whether all was written.
+// used. A number imported meanwhile writes nothing and says so; a failed write (a line says which)
+// writes nothing of the receipt and is told once the locks are given back. The status tells whether
+// all was written.
 xbase::Status SaveShipment(frame::Session& session, const frame::OpenedTables& tables, Shipment* shipment);
 
 }  // namespace purchasing

@@ -131,7 +131,7 @@ xbase::Status SaveVoucher(frame::Session& session, const frame::OpenedTables& ta
     return WriteVoucher(session, tables, *voucher);
   };
   std::string number;
-  if (s.ok()) s = NumberLettered(session, tables["Setup"], kVoucherCounter, voucher->branch, taken, write, &number);
+  if (s.ok()) s = NumberLettered(save, tables["Setup"], kVoucherCounter, voucher->branch, taken, write, &number);
   s = save.CommitWrites(s);
   if (!s.ok() || number.empty()) {
     voucher->number = std::string(10, ' ');

@@ -206,7 +206,7 @@ xbase::Status SaveCollection(frame::Session& session, const frame::OpenedTables&
     return SeekExact(tables["Tagih1"], "TAGIH11", "NOMOR", number, held);
   };
   std::string number;
-  if (s.ok()) s = NumberLettered(session, tables["Setup"], kListCounter, list->branch, taken, write, &number);
+  if (s.ok()) s = NumberLettered(save, tables["Setup"], kListCounter, list->branch, taken, write, &number);
   s = save.CommitWrites(s);
   if (!s.ok() || number.empty()) {
     list->number = std::string(10, ' ');

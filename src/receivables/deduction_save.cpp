@@ -138,7 +138,7 @@ xbase::Status SaveRequest(frame::Session& session, const frame::OpenedTables& ta
     return SeekExact(tables["BPOT_HDR"], "BPOT_HDR1", "NOMOR", number, held);
   };
   std::string number;
-  if (s.ok()) s = NumberLettered(session, tables["Setup"], kRequestCounter, request->branch, taken, write, &number);
+  if (s.ok()) s = NumberLettered(save, tables["Setup"], kRequestCounter, request->branch, taken, write, &number);
   s = save.CommitWrites(s);
   if (!s.ok() || number.empty()) {
     request->number = std::string(10, ' ');

@@ -9,7 +9,7 @@
 
 namespace receivables {
 
-xbase::Status NumberLettered(frame::Session& session, xbase::WorkArea& setup, const LetteredKind& kind,
+xbase::Status NumberLettered(documents::SaveScope& save, xbase::WorkArea& setup, const LetteredKind& kind,
                              std::string_view branch, const documents::NumberTaken& taken,
                              const documents::WriteDocument& write, std::string* number) {
   const std::string padded = xbase::PadR(xbase::RTrim(branch), 6);
@@ -27,7 +27,7 @@ xbase::Status NumberLettered(frame::Session& session, xbase::WorkArea& setup, co
   counter.taken_alert = [&kind](const std::string& taken_number) {
     return kind.taken_before + taken_number + kind.taken_after;
   };
-  s = documents::NumberDocument(session.console(), setup, counter, padded, taken, write, number);
+  s = documents::NumberDocument(save, setup, counter, padded, taken, write, number);
   if (!s.IsNotFound() && !s.IsInUse()) return s;
   number->clear();
   return xbase::Status::OK();

@@ -25,9 +25,10 @@ struct LetteredKind {
   const char* taken_after;
 };
 
-// Numbers and writes a new document (see documents::NumberDocument) over `setup` (SETUP). A missing
-// row or a taken number leaves *number empty after its alert; nothing is written then.
-xbase::Status NumberLettered(frame::Session& session, xbase::WorkArea& setup, const LetteredKind& kind,
+// Numbers and writes a new document inside `save` (see documents::NumberDocument) over `setup` (SETUP).
+// A missing row or a taken number leaves *number empty, its alert told once the save's locks are given
+// back; nothing is written then.
+xbase::Status NumberLettered(documents::SaveScope& save, xbase::WorkArea& setup, const LetteredKind& kind,
                              std::string_view branch, const documents::NumberTaken& taken,
                              const documents::WriteDocument& write, std::string* number);
 

@@ -250,7 +250,14 @@ void TakeInvoiceData(xbase::WorkArea& invoice, console::ValueRow* line) {
 }
 
 bool LCGETTT(frame::Session& session, const frame::OpenedTables& tables, Receipt* receipt, bool checks) {
+  // Whatever was loaded before is forgotten: a new or another receipt starts here.
   receipt->lines.clear();
+  receipt->seen.Clear();
+  if (!receipt->is_new) {
+    // The date and remark of the receipt loaded before are not this one's.
+    receipt->date = session.Today();
+    receipt->notes = std::string(30, ' ');
+  }
   receipt->is_new = true;
   if (receipt->number.find('?') != std::string::npos && !PickReceipt(session, tables, receipt)) return false;
   receipt->number = xbase::PadR(xbase::Upper(receipt->number), 10);
@@ -267,7 +274,6 @@ bool LCGETTT(frame::Session& session, const frame::OpenedTables& tables, Receipt
       if (checks && !MayCorrect(session, header)) return false;
       s = LoadLines(tables, receipt);
       const std::string key = ReceiptKey(receipt->branch, receipt->number);
-      receipt->seen.Clear();
       if (s.ok()) s = receipt->seen.Take(session.tables(), header, "PIUTKR11", key);
       if (s.ok()) s = receipt->seen.Take(session.tables(), tables["Piutkr2"], "PIUTKR21", key);
     }
@@ -330,7 +336,7 @@ xbase::Status SaveReceipt(frame::Session& session, const frame::OpenedTables& ta
   };
   std::string number;
   if (s.ok()) {
-    s = documents::NumberDocument(session.console(), tables["Setup"], ReceiptCounter(),
+    s = documents::NumberDocument(save, tables["Setup"], ReceiptCounter(),
                                   xbase::PadR(receipt->branch, 6),
                                   taken, write, &number);
   }

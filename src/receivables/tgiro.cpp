@@ -126,9 +126,20 @@ bool CheckNumber(frame::Session& session, const frame::OpenedTables& tables, con
   xbase::WorkArea& row = tables["GIRODBT"];
   if (!frame::Checked(session, SeekExact(row, "GIRODBT1", "NOMOR", number, &found))) return false;
   if (!found) {
-    if (IsGiro(kind)) return true;
-    console::Alert(con, std::string("penerimaan ") + kind.ket + "no " + number + " belum terdaftar");
-    return false;
+    if (!IsGiro(kind)) {
+      console::Alert(con, std::string("penerimaan ") + kind.ket + "no " + number + " belum terdaftar");
+      return false;
+    }
+    if (!form->is_new) {
+      // A new giro typed over one loaded: nothing of the loaded one is kept but the remark.
+      Instrument fresh;
+      fresh.branch = form->branch;
+      fresh.number = form->number;
+      fresh.notes = form->notes;
+      fresh.received = session.Today();
+      *form = std::move(fresh);
+    }
+    return true;
   }
   if (xbase::AllTrim(row.Text("KET")) != kind.ket) {
     console::Alert(con, std::string("bukan penerimaan ") + kind.ket);
@@ -275,7 +286,7 @@ bool SaveInstrument(frame::Session& session, const frame::OpenedTables& tables, 
     const auto write = [&](const std::string& candidate) {
       return WriteInstrument(session, tables, kind, *form, candidate);
     };
-    s = documents::NumberDocument(con, tables["setup"], counter, xbase::PadR(form->branch, 6), taken,
+    s = documents::NumberDocument(save, tables["setup"], counter, xbase::PadR(form->branch, 6), taken,
                                   write, &number);
   } else if (s.ok()) {
     s = WriteInstrument(session, tables, kind, *form, number);

@@ -270,7 +270,7 @@ xbase::Status SaveAdminReturn(frame::Session& session, const frame::OpenedTables
   std::string digits;
   if (s.ok()) {
     s = documents::NumberDocument(
-        session.console(), tables["SETUP"], kind, "",
+        scope, tables["SETUP"], kind, "",
         [&](const std::string& candidate, bool* taken) { return NumberTaken(tables, note.branch, candidate, taken); },
         [&](const std::string& candidate) { return save.Write(candidate); }, &digits);
   }

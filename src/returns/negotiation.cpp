@@ -366,7 +366,7 @@ xbase::Status SaveMinute(frame::Session& session, const frame::OpenedTables& tab
   std::string number;
   if (s.ok()) {
     s = documents::NumberDocument(
-        session.console(), tables["SETUP"], kind, kept.branch,
+        save, tables["SETUP"], kind, kept.branch,
         [&](const std::string& n, bool* taken) { return SeekMinute(tables, n, taken); },
         [&](const std::string& n) {
           kept.number = xbase::PadR(n, 10);

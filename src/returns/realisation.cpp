@@ -167,7 +167,7 @@ xbase::Status REALISASIRETURJUAL(frame::Session& session, const frame::OpenedTab
   if (refusal.ok()) refusal = StillRealisable(tables, draft.number, &realised);
   if (!refusal.ok()) {
     if (realised) *outcome = Outcome::kAlreadyRealised;
-    documents::NothingSaved(session, refusal);
+    documents::NothingSaved(session, save, refusal);
     return s;
   }
   xbase::WorkArea& head = tables["DRAFTR1"];

@@ -83,7 +83,10 @@ bool CECKSPECHBARANG(frame::Session& session, std::string_view type, const conso
 // the allowance, and fills *note; false after a message when the order earns nothing.
 bool FreeGoodsOrder(frame::Session& session, FreeGoodsNote* note);
 
-// _CEKEXIST: a new free-goods note number must be typed and free in SRTJLN1.
+// _CEKEXIST: a new free-goods note number must be typed and free in SRTJLN1; the refusal is an
+// InvalidArgument with its words, and nothing is shown.
+xbase::Status CheckFreeGoodsNumber(frame::Session& session, std::string_view number);
+// The same, the refusal shown on row 24.
 bool FreeGoodsNumberFree(frame::Session& session, std::string_view number);
 
 // A line's number or text in a column.

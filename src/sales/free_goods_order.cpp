@@ -134,15 +134,20 @@ bool FreeGoodsOrder(frame::Session& session, FreeGoodsNote* note) {
   return frame::Checked(session, LAWANTIPE(session, note->type, &note->free_type));
 }
 
-bool FreeGoodsNumberFree(frame::Session& session, std::string_view number) {
-  if (xbase::IsBlank(number)) return pickers::Refuse(session, "Nomor Surat Jalan harus diisi");
+xbase::Status CheckFreeGoodsNumber(frame::Session& session, std::string_view number) {
+  if (xbase::IsBlank(number)) return xbase::Status::InvalidArgument("Nomor Surat Jalan harus diisi");
   xbase::WorkArea* notes = nullptr;
-  if (!frame::Checked(session, frame::RequireArea(session, "srtjln1", &notes))) return false;
+  xbase::Status s = frame::RequireArea(session, "srtjln1", &notes);
+  if (!s.ok()) return s;
   frame::OrderScope scope(*notes);
-  xbase::Status s = notes->SetOrder("SRTJLN11");
+  s = notes->SetOrder("SRTJLN11");
   if (s.ok()) s = notes->Seek(notes->PadToField("INVOICE", xbase::RTrim(number)));
-  if (!frame::Checked(session, s)) return false;
-  return !notes->found() || pickers::Refuse(session, "Suarat Jalan sudah terdaftar (Invoice)");
+  if (s.ok() && notes->found()) s = xbase::Status::InvalidArgument("Suarat Jalan sudah terdaftar (Invoice)");
+  return s;
+}
+
+bool FreeGoodsNumberFree(frame::Session& session, std::string_view number) {
+  return frame::Checked(session, CheckFreeGoodsNumber(session, number));
 }
 
 }  // namespace sales

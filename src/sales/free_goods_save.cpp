@@ -138,8 +138,8 @@ bool WriteFreeGoods(frame::Session& session, const FreeGoodsNote& note) {
     }
   }
   if (s.ok()) s = save.Lock();
-  if (!s.ok()) return documents::NothingSaved(session, s);
-  if (!FreeGoodsNumberFree(session, note.number)) return false;  // nothing written; `save` gives the locks back
+  if (s.ok()) s = CheckFreeGoodsNumber(session, note.number);
+  if (!s.ok()) return documents::NothingSaved(session, save, s);
   s = save.BeginWrites();
   if (s.ok()) s = WriteNote(session, note, discount2, *notes, *note_lines, *fgoods);
   s = save.CommitWrites(s);

@@ -114,7 +114,7 @@ bool WriteFurtherNotes(frame::Session& session, const NoteDocument& doc, const s
     s = Holds(*notes, "SRTJLN11", notes->PadToField("INVOICE", numbers[n]), &held);
     if (s.ok() && held) s = xbase::Status::InvalidArgument("Nomor Sj " + std::string(xbase::RTrim(numbers[n])) + " sudah terdaftar");
   }
-  if (!s.ok()) return documents::NothingSaved(session, s);
+  if (!s.ok()) return documents::NothingSaved(session, save, s);
   s = save.BeginWrites();
   size_t done = 0;
   for (; s.ok() && done < planned.size(); ++done) s = WriteNote(session, NoteHeadOf(doc.header, numbers[done], tempo, term), planned[done], true);

@@ -139,7 +139,13 @@ xbase::Status J1604(frame::Session& session, const std::vector<xbase::Value>&) {
   for (;;) {
     DrawForm(con);
     if (!ReadHeader(session, &note)) break;
-    if (EditLines(session, &note)) note.number = std::string(20, ' ');
+    if (EditLines(session, &note)) {
+      // The next note starts empty and dated today; only the proforma stays, to draw on again.
+      ProformaNote next;
+      next.proforma = note.proforma;
+      next.date = session.Today();
+      note = std::move(next);
+    }
   }
   return frame::CloseTables(session, xbase::Status::OK());
 }

@@ -61,25 +61,28 @@ class OrderRevisionWrite {
     save.Table(*lines_);
     save.Append(*lines_);
     s = save.Lock();
-    if (!s.ok()) return documents::NothingSaved(session_, s);
     // The lock re-read the row: another workstation may have deleted the order meanwhile.
-    if (s = orders_->GoTo(order_row); !frame::Checked(session_, s)) return false;
-    if (orders_->deleted()) return pickers::Refuse(session_, "Nomor Sales Order " + Shown(doc_) + " tidak terdaftar");
+    if (s.ok()) s = orders_->GoTo(order_row);
+    if (s.ok() && orders_->deleted()) {
+      s = xbase::Status::InvalidArgument("Nomor Sales Order " + Shown(doc_) + " tidak terdaftar");
+    }
     // Nor is another workstation's save since the load written over.
-    s = doc_.seen.Unchanged(session_.tables(),
-                            "Sales Order " + Shown(doc_) + " diubah di komputer lain, panggil ulang datanya");
+    if (s.ok()) {
+      s = doc_.seen.Unchanged(session_.tables(),
+                              "Sales Order " + Shown(doc_) + " diubah di komputer lain, panggil ulang datanya");
+    }
+    if (s.ok()) s = StoredRows();
+    if (s.ok()) s = DeliveriesKept();
     if (!s.ok()) return documents::NothingSaved(session_, save, s);
-    s = StoredRows();
-    bool ok = s.ok() && DeliveriesKept(&s);
-    if (ok && s.ok()) s = save.BeginWrites();
-    if (ok && s.ok()) s = Header();
-    if (ok && s.ok()) s = Lines();
-    s = ok ? save.CommitWrites(s) : s;
+    s = save.BeginWrites();
+    if (s.ok()) s = Header();
+    if (s.ok()) s = Lines();
+    s = save.CommitWrites(s);
     if (!s.ok()) {
       console::PESAN(session_.console(), "Gagal menyimpan ralat SO " + Shown(doc_) + ": " + console::ClerkText(session_.console(), s));
       return false;
     }
-    return ok;
+    return true;
   }
 
  private:
@@ -94,19 +97,20 @@ class OrderRevisionWrite {
   }
 
   // A stored row with deliveries keeps its goods and is not freed: checked on the rows as they stand.
-  bool DeliveriesKept(xbase::Status* s) {
+  // The refusal is an InvalidArgument with its words.
+  xbase::Status DeliveriesKept() {
     xbase::ShowDeleted show(&session_.tables());
     for (uint32_t record : rows_) {
-      if (*s = lines_->GoTo(record); !s->ok()) return false;
+      if (xbase::Status s = lines_->GoTo(record); !s.ok()) return s;
       last_urut_ = std::max(last_urut_, xbase::Val(lines_->Text("URUT")).value);
       if (lines_->deleted() || lines_->Number("QTY_KIRIM") == 0) continue;
       const auto line = carried_.find(record);
       if (line == carried_.end() || note::Word(*line->second, note::kCode) != lines_->Text("KODE")) {
-        return pickers::Refuse(session_, "Barang " + std::string(xbase::RTrim(lines_->Text("KODE"))) +
-                                             " sudah dikirim, tidak boleh dihapus atau diganti");
+        return xbase::Status::InvalidArgument("Barang " + std::string(xbase::RTrim(lines_->Text("KODE"))) +
+                                              " sudah dikirim, tidak boleh dihapus atau diganti");
       }
     }
-    return true;
+    return xbase::Status::OK();
   }
 
   xbase::Status Header() { return OrderHeadRecord().Write(*orders_, doc_.header); }

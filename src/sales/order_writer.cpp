@@ -258,7 +258,7 @@ bool WriteSalesOrder(frame::Session& session, const SalesOrder& order, const std
   s = NameChanges(save, session, order, tables, planned, notes, tempo, term);
   if (s.ok()) s = save.Lock();
   if (s.ok()) s = NumbersStillFree(order, notes, tables);
-  if (!s.ok()) return documents::NothingSaved(session, s);
+  if (!s.ok()) return documents::NothingSaved(session, save, s);
   s = save.BeginWrites();
   OrderWrite write(session, order, notes, tables, tempo, term);
   if (s.ok()) s = write.Run(planned);

@@ -166,8 +166,9 @@ xbase::Status ProformaForm(frame::Session& session, bool correction) {
     DrawForm(con);
     if (!ReadHeader(session, &proforma, correction)) break;
     if (EditLines(session, &proforma, correction)) {
-      proforma.lines.clear();
-      proforma.number = std::string(20, ' ');
+      // The next proforma starts empty, dated today: nothing of the one saved is typed over.
+      proforma = Proforma();
+      proforma.date = session.Today();
     }
   }
   return frame::CloseTables(session, xbase::Status::OK());

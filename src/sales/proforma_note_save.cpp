@@ -163,14 +163,15 @@ xbase::Status NameNote(documents::SaveScope& save, frame::Session& session, cons
 }
 
 // The note's number checked again under the locks: free as a note, as a proforma note and as a
-// receivable.
-bool NumberStillFree(frame::Session& session, const ProformaNote& note, xbase::WorkArea& receivables) {
-  if (!CEKEXIST(session, note.number)) return false;
+// receivable. The refusal is an InvalidArgument with its words; nothing is shown.
+xbase::Status NumberStillFree(frame::Session& session, const ProformaNote& note, xbase::WorkArea& receivables) {
+  xbase::Status s = CheckNoteNumber(session, note.number);
+  if (!s.ok()) return s;
   frame::OrderScope scope(receivables);
-  xbase::Status s = receivables.SetOrder("PIUTDBT1");
+  s = receivables.SetOrder("PIUTDBT1");
   if (s.ok()) s = receivables.Seek(receivables.PadToField("NOTA", xbase::RTrim(note.number)));
-  if (!frame::Checked(session, s)) return false;
-  return !receivables.found() || pickers::Refuse(session, "Surat Jalan sudah terdaftar");
+  if (s.ok() && receivables.found()) s = xbase::Status::InvalidArgument("Surat Jalan sudah terdaftar");
+  return s;
 }
 
 }  // namespace
@@ -257,8 +258,8 @@ bool WriteProformaNote(frame::Session& session, const ProformaNote& note) {
   documents::SaveScope save(session.console());
   xbase::Status s = NameNote(save, session, note, tables);
   if (s.ok()) s = save.Lock();
-  if (!s.ok()) return documents::NothingSaved(session, s);
-  if (!NumberStillFree(session, note, *tables.receivables)) return false;  // nothing written; `save` gives the locks back
+  if (s.ok()) s = NumberStillFree(session, note, *tables.receivables);
+  if (!s.ok()) return documents::NothingSaved(session, save, s);
   s = save.BeginWrites();
   if (s.ok()) s = WriteNote(session, note, tables);
   s = save.CommitWrites(s);

@@ -16,17 +16,20 @@
 namespace sales {
 namespace {
 
-// True when `alias` holds `key` on index `order`.
-bool Holds(frame::Session& session, std::string_view alias, std::string_view order, std::string_view field,
-           std::string_view key, bool* held) {
+// *held true when `alias` holds `key` on index `order`; a failed seek is the status.
+xbase::Status HeldIn(frame::Session& session, std::string_view alias, std::string_view order, std::string_view field,
+                     std::string_view key, bool* held) {
+  *held = false;
   xbase::WorkArea* area = nullptr;
-  if (!frame::Checked(session, frame::RequireArea(session, alias, &area))) return false;
+  xbase::Status s = frame::RequireArea(session, alias, &area);
+  if (!s.ok()) return s;
   frame::OrderScope scope(*area);
-  xbase::Status s = area->SetOrder(order);
+  s = area->SetOrder(order);
   if (s.ok()) s = area->Seek(area->PadToField(field, xbase::RTrim(key)));
   *held = s.ok() && area->found();
-  return frame::Checked(session, s);
+  return s;
 }
+
 
 }  // namespace
 
@@ -54,7 +57,7 @@ bool SYARATOK(frame::Session& session, const std::vector<TargetLine>& lines, std
   for (const TargetLine& line : lines) {
     bool listed = false;
     if (xbase::IsBlank(line.code)) continue;
-    if (!Holds(session, "pkt_yes", "PKT_YES", "KODE", line.code, &listed)) return false;
+    if (!frame::Checked(session, HeldIn(session, "pkt_yes", "PKT_YES", "KODE", line.code, &listed))) return false;
     if (listed) slow += line.value;
   }
   if (documents::AfterDiscounts(slow, d1, d2) >= net * percent / 100) return true;
@@ -62,14 +65,21 @@ bool SYARATOK(frame::Session& session, const std::vector<TargetLine>& lines, std
                                       "tidak tercapai");
 }
 
-bool CEKEXIST(frame::Session& session, std::string_view number) {
-  if (number.find('?') != std::string_view::npos) return pickers::Refuse(session, "Nomor Surat Jalan tidak boleh berisi ?");
-  if (xbase::IsBlank(number)) return pickers::Refuse(session, "Nomor Surat Jalan harus diisi");
+xbase::Status CheckNoteNumber(frame::Session& session, std::string_view number) {
+  if (number.find('?') != std::string_view::npos) {
+    return xbase::Status::InvalidArgument("Nomor Surat Jalan tidak boleh berisi ?");
+  }
+  if (xbase::IsBlank(number)) return xbase::Status::InvalidArgument("Nomor Surat Jalan harus diisi");
   bool held = false;
-  if (!Holds(session, "pro_ot1", "PRO_OT11", "NOMOR", number, &held)) return false;
-  if (held) return pickers::Refuse(session, "Suarat Jalan sudah terdaftar (Pro out)");
-  if (!Holds(session, "srtjln1", "SRTJLN11", "INVOICE", number, &held)) return false;
-  return !held || pickers::Refuse(session, "Suarat Jalan sudah terdaftar (Invoice)");
+  xbase::Status s = HeldIn(session, "pro_ot1", "PRO_OT11", "NOMOR", number, &held);
+  if (s.ok() && held) return xbase::Status::InvalidArgument("Suarat Jalan sudah terdaftar (Pro out)");
+  if (s.ok()) s = HeldIn(session, "srtjln1", "SRTJLN11", "INVOICE", number, &held);
+  if (s.ok() && held) return xbase::Status::InvalidArgument("Suarat Jalan sudah terdaftar (Invoice)");
+  return s;
+}
+
+bool CEKEXIST(frame::Session& session, std::string_view number) {
+  return frame::Checked(session, CheckNoteNumber(session, number));
 }
 
 }  // namespace sales

@@ -175,7 +175,7 @@ bool SaveNewProforma(frame::Session& session, Proforma* proforma) {
   if (!s.ok()) return documents::NothingSaved(session, s);
   std::string number;
   s = save.BeginWrites();
-  if (s.ok()) s = documents::NumberDocument(session.console(), *tables.setup, counter, branch, taken, write, &number);
+  if (s.ok()) s = documents::NumberDocument(save, *tables.setup, counter, branch, taken, write, &number);
   s = save.CommitWrites(s);
   if (!s.ok()) {
     if (!s.IsNotFound() && !s.IsInUse()) pickers::Refuse(session, "Gagal menyimpan: " + console::ClerkText(session.console(), s));

@@ -39,8 +39,10 @@ struct TargetLine {
 bool SYARATOK(frame::Session& session, const std::vector<TargetLine>& lines, std::string_view group,
               std::string_view type, double net, double d1, double d2);
 
-// CEKEXIST: a new delivery-note number must be free in PRO_OT1 and SRTJLN1 and hold no "?"; false
-// after the message naming where it is taken.
+// A new delivery-note number must be free in PRO_OT1 and SRTJLN1 and hold no "?": the refusal is an
+// InvalidArgument naming where it is taken, and nothing is shown.
+xbase::Status CheckNoteNumber(frame::Session& session, std::string_view number);
+// CEKEXIST: the same, false after the refusal shown on row 24.
 bool CEKEXIST(frame::Session& session, std::string_view number);
 
 // IJUAL: the sales order with its delivery notes ("INPUT SALES ORDER + SURAT JALAN").

@@ -109,7 +109,9 @@ bool RecordTaxInvoice(frame::Session& session, const TaxInvoice& invoice) {
   bool used = false;
   s = UsedElsewhere(*taxes, invoice, &used);
   if (s.ok() && used) {
-    return pickers::Refuse(session, "Nomor " + std::string(xbase::RTrim(invoice.number)) + " sudah dipakai");
+    return documents::NothingSaved(
+        session, save,
+        xbase::Status::InvalidArgument("Nomor " + std::string(xbase::RTrim(invoice.number)) + " sudah dipakai"));
   }
   if (s.ok()) s = save.BeginWrites();
   if (s.ok()) s = WriteRow(session, *taxes, invoice);

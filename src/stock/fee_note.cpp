@@ -98,7 +98,7 @@ xbase::Status SaveFeeNote(frame::Session& session, const frame::OpenedTables& ta
   }
   std::string given;
   s = save.BeginWrites();
-  if (s.ok()) s = documents::NumberDocument(con, tables["SETUP"], kind, xbase::PadR(branch, 6), taken,
+  if (s.ok()) s = documents::NumberDocument(save, tables["SETUP"], kind, xbase::PadR(branch, 6), taken,
                                               [&](const std::string& n) {
     xbase::Status w = WorkDocumentRecord().Append(con, notes, {branch, n, date});
     for (size_t i = 0; w.ok() && i < lines.size(); ++i) {

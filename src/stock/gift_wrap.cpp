@@ -70,7 +70,7 @@ xbase::Status Number(frame::Session& session, const frame::OpenedTables& tables,
     return xbase::Status::OK();
   }
   s = save.BeginWrites();
-  if (s.ok()) s = documents::NumberDocument(session.console(), setup, kind, xbase::PadR(branch, 6), taken, write, number);
+  if (s.ok()) s = documents::NumberDocument(save, setup, kind, xbase::PadR(branch, 6), taken, write, number);
   return save.CommitWrites(s);
 }
 

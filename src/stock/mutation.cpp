@@ -171,7 +171,7 @@ xbase::Status SaveMutation(frame::Session& session, const frame::OpenedTables& t
   };
   std::string number;
   if (s.ok()) {
-    s = documents::NumberDocument(session.console(), setup, kind, branch, taken,
+    s = documents::NumberDocument(save, setup, kind, branch, taken,
                                   [&](const std::string& n) {
                                     mutation->number = n;
                                     return WriteBoth(session, tables, *mutation);

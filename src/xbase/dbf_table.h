@@ -144,6 +144,8 @@ class DbfTable {
   bool IsLocked(uint32_t recno) const;
   // Record numbers this handle holds locks on.
   const std::vector<uint32_t>& locked_records() const { return locked_; }
+  // True while this handle holds a record, file or append lock (exclusive use is no lock).
+  bool HoldsLocks() const { return file_locked_ || append_locked_ || !locked_.empty(); }
 
   // A save takes its locks before its first write and keeps them until after its last. Takes the
   // append lock, kept (appends then neither take nor release it) until ReleaseHeld.

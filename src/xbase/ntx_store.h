@@ -71,6 +71,8 @@ class NtxStore {
   Status HoldWriteLock();
   // Ends the hold and releases the index lock.
   void ReleaseHeldLock();
+  // True while this handle holds the index lock (a read, a write or a save's hold).
+  bool locked() const { return locked_; }
 
   // The page at `offset`, from the cache or read and checked; valid until the next Begin call.
   Status Page(uint32_t offset, uint8_t** bytes);

@@ -9,6 +9,11 @@
 #include <cctype>
 #include <cerrno>
 
+#include "xbase/ntx_index.h"
+#include "xbase/ntx_order.h"
+#include "xbase/ntx_orders.h"
+#include "xbase/ntx_store.h"
+
 namespace xbase {
 
 namespace {
@@ -86,6 +91,17 @@ Status Session::Close(std::string_view alias) {
   Status s = (*it)->table().Close();
   areas_.erase(it);
   return s;
+}
+
+bool Session::HoldsLocks() const {
+  for (const auto& area : areas_) {
+    if (area->table().HoldsLocks()) return true;
+    NtxOrders& orders = area->orders();
+    for (size_t i = 0; i < orders.size(); ++i) {
+      if (orders.at(i).index().store().locked()) return true;
+    }
+  }
+  return false;
 }
 
 Status Session::CloseAll() {

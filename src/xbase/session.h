@@ -44,6 +44,9 @@ class Session {
   Status Close(std::string_view alias);
   // Closes every work area; the first failure is returned.
   Status CloseAll();
+  // True while a table or index file of one of the work areas holds a lock another workstation
+  // would wait for: a record, file, append or index lock.
+  bool HoldsLocks() const;
 
   // True when navigation passes over deleted records (the setting at start).
   bool deleted_hidden() const { return settings_.hide_deleted; }

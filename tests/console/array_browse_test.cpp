@@ -61,7 +61,8 @@ TEST(ArrayBrowseTest, PansPastFrozenColumnsAndEditsACell) {
   EXPECT_EQ(ScriptedTerminal::Text(screens[4], 12, 29, 12), "   30,000.00");
   // Left goes back to Harga; Enter edits it, the first digit replacing the amount.
   EXPECT_EQ(ScriptedTerminal::Text(screens[6], 10, 29, 5), "Harga");
-  EXPECT_EQ(ScriptedTerminal::Text(screens[9], 13, 29, 10), "75     .  ");
+  EXPECT_EQ(ScriptedTerminal::Text(screens[9], 13, 29, 10), "     75.  ");
+  EXPECT_EQ(ScriptedTerminal::Text(screens[11], 13, 29, 10), "  7,500.  ");
   EXPECT_EQ(idx, 2);
   EXPECT_EQ(browse.column(), 4);
   EXPECT_DOUBLE_EQ(rows[1][3].number(), 7500);

@@ -53,7 +53,7 @@ TEST(GetTest, NumberFieldFirstDigitReplacesThePresetValue) {
   EXPECT_EQ(rig.con.Text(5, 10, 10), "  1,234.50");
   gets.Read(rig.con);
   EXPECT_DOUBLE_EQ(amount, 25.5);
-  EXPECT_EQ(ScriptedTerminal::Text(rig.term.screens()[1], 5, 10, 10), "2      .  ");
+  EXPECT_EQ(ScriptedTerminal::Text(rig.term.screens()[1], 5, 10, 10), "      2.  ");
   EXPECT_EQ(ScriptedTerminal::Text(rig.term.screens()[3], 5, 10, 10), "     25.  ");
   EXPECT_EQ(rig.con.Text(5, 10, 10), "     25.50");
 
@@ -63,6 +63,50 @@ TEST(GetTest, NumberFieldFirstDigitReplacesThePresetValue) {
   one.Add(5, 10, &price, "99.99");
   EXPECT_FALSE(one.Read(keep.con).updated);
   EXPECT_DOUBLE_EQ(price, 99.99);
+}
+
+TEST(GetTest, AFigureRefusedByItsCheckIsReplacedWholeByTheNextOneTyped) {
+  // 2,500,000 is refused; 1,850,000 typed after it replaces it, shown with its separators as it grows.
+  ConsoleRig rig(Keys({T("2500000"), {key::kEnter}, T("1850000"), {key::kEnter}}));
+  double amount = 0;
+  GetList gets;
+  gets.Add(5, 10, &amount, "9,999,999,999.99").valid = [&] { return amount <= 2000000; };
+  gets.Read(rig.con);
+  EXPECT_DOUBLE_EQ(amount, 1850000);
+  const auto& screens = rig.term.screens();
+  ASSERT_EQ(screens.size(), 16u);
+  EXPECT_EQ(ScriptedTerminal::Text(screens[7], 5, 10, 16), "    2,500,000.  ");
+  // After the refusal the refused figure shows until the first digit replaces it.
+  EXPECT_EQ(ScriptedTerminal::Text(screens[8], 5, 10, 16), "    2,500,000.00");
+  EXPECT_EQ(ScriptedTerminal::Text(screens[9], 5, 10, 16), "            1.  ");
+  EXPECT_EQ(ScriptedTerminal::Text(screens[12], 5, 10, 16), "        1,850.  ");
+  EXPECT_EQ(ScriptedTerminal::Text(screens[15], 5, 10, 16), "    1,850,000.  ");
+  EXPECT_EQ(rig.term.cursors()[15].col, 10 + 13);  // on the point, after the whole part typed
+
+  // A check that puts its own figure in (the most that may go) and refuses: that figure shows, and
+  // the next digit replaces it too. Backspace takes back the last key typed; the sign goes before
+  // the first digit.
+  ConsoleRig capped(Keys({T("500"), {key::kEnter}, T("-29"), {key::kBackspace}, T(".5"), {key::kEnter}}));
+  xbase::Value quantity = xbase::Value::Num(0, 9, 2);
+  const ValueCheck most = [](xbase::Value* typed) {
+    if (typed->number() <= 300) return true;
+    *typed = xbase::Value::Num(300, 9, 2);
+    return false;
+  };
+  EXPECT_TRUE(EditValue(capped.con, 3, 3, &quantity, "99,999.99", 0x07, 0x70, most));
+  EXPECT_DOUBLE_EQ(quantity.number(), -2.5);
+  EXPECT_EQ(ScriptedTerminal::Text(capped.term.screens()[4], 3, 3, 9), "   300.00");
+  EXPECT_EQ(ScriptedTerminal::Text(capped.term.screens()[7], 3, 3, 9), "   -29.  ");
+  EXPECT_EQ(capped.con.Text(3, 3, 9), "    -2.50");
+
+  // Digits past a full whole part go on after the point; past the last decimal they ring the bell.
+  ConsoleRig full(Keys({T("123456"), {key::kEnter}}));
+  double rate = 0;
+  GetList one;
+  one.Add(1, 1, &rate, "999.99");
+  one.Read(full.con);
+  EXPECT_DOUBLE_EQ(rate, 123.45);
+  EXPECT_EQ(full.term.tones().size(), 1u);
 }
 
 TEST(GetTest, DateFieldRefusesADayThatDoesNotExist) {

@@ -54,10 +54,12 @@ class NumberDocumentTest : public ::testing::Test {
   }
   xbase::WorkArea& setup() { return Open(rig.session, "SETUP"); }
 
-  // Numbers a document of `kind` for branch 000101, with `held` the numbers already taken.
+  // Numbers a document of `kind` for branch 000101 in a save of its own, with `held` the numbers
+  // already taken.
   xbase::Status Number(const CounterKind& kind, const std::set<std::string>& held, std::string* number) {
+    SaveScope save(rig.con);
     return NumberDocument(
-        rig.con, setup(), kind, "000101",
+        save, setup(), kind, "000101",
         [&](const std::string& n, bool* taken) {
           *taken = held.contains(n);
           return xbase::Status::OK();
@@ -174,8 +176,9 @@ TEST(DocumentCounterConcurrencyTest, TwoWorkstationsSavingAtOnceGetDifferentNumb
   };
   // The first save reads the counter and takes its time writing the document.
   std::thread first_save([&] {
+    SaveScope save(first.con);
     EXPECT_TRUE(NumberDocument(
-                    first.con, first_setup, Receipts(), "000101", none_taken,
+                    save, first_setup, Receipts(), "000101", none_taken,
                     [&](const std::string&) {
                       first_holds = true;
                       std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -187,8 +190,9 @@ TEST(DocumentCounterConcurrencyTest, TwoWorkstationsSavingAtOnceGetDifferentNumb
   while (!first_holds) std::this_thread::yield();
   UnattendedTerminal unattended;
   console::Console waiting(unattended, second.clock);
+  SaveScope save(waiting);
   EXPECT_TRUE(NumberDocument(
-                  waiting, second_setup, Receipts(), "000101", none_taken,
+                  save, second_setup, Receipts(), "000101", none_taken,
                   [](const std::string&) { return xbase::Status::OK(); }, &second_number)
                   .ok());
   first_save.join();

@@ -98,6 +98,28 @@ TEST_F(InstrumentsTest, NumbersOfAnotherKindOrBranchOrNotRegisteredAreRefused) {
   EXPECT_FALSE(TRMGIRO(rig.session, {Value::Text("XX")}).ok());
 }
 
+TEST_F(InstrumentsTest, ANewGiroTypedOverALoadedOneIsANewGiro) {
+  // G1 is loaded, then Up goes back and a new number is typed: the giro is a new one, its company
+  // taken from the customer, and G1 stays as it was.
+  support::SettleSmallFolder(folder.path());
+  ASSERT_TRUE(Run("BG", Keys({Line("JKT001"), Typed("G1"), {key::kUp, key::kEnter}, Line("G9"), Line("J0001"),
+                              Line("1102"), Line("15122026"), {key::kEnter, key::kEnter}, Line("GIRO BARU"),
+                              Line("750"), {key::kEsc, key::kEsc}, {'S'}, {key::kEnter}, {key::kEsc}}))
+                  .ok());
+  EXPECT_TRUE(Shown(rig.term, "Penerimaaan ini tersimpan dg Nomor G9"));
+  xbase::WorkArea& giros = Open(rig.session, "GIRODBT");
+  ASSERT_EQ(giros.table().record_count(), 5u);
+  EXPECT_EQ(StoredText(giros, 5, "NOMOR"), "G9");
+  EXPECT_EQ(StoredText(giros, 5, "CODE_ID"), "7");
+  EXPECT_EQ(StoredText(giros, 5, "NOTES"), "GIRO BARU");
+  EXPECT_EQ(giros.Number("DEBET"), 750);
+  EXPECT_EQ(giros.Number("KREDIT"), 0);
+  ASSERT_TRUE(giros.GoTo(2).ok());
+  EXPECT_EQ(giros.Number("DEBET"), 500);
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::ExpectVerified(folder.path());
+}
+
 TEST_F(InstrumentsTest, TheNominalValueStaysAboveWhatWasSettledAndUsedInstrumentsStay) {
   // G1 settled 300: 200 is refused, 300 is taken.
   ASSERT_TRUE(Run("BG", Keys({Line("JKT001"), Line("G1"), std::vector<int>(6, key::kEnter), Line("200"), kClearField,

@@ -10,7 +10,9 @@
 #include "receivables/receipt.h"
 #include "receivables/receivables_test_helpers.h"
 #include "support/scripted_session.h"
+#include "support/small_folder_check.h"
 #include "support/temp_folder.h"
+#include "support/verified_folder.h"
 #include "xbase/text_functions.h"
 
 namespace receivables {
@@ -148,6 +150,76 @@ TEST_F(ReceiptScreenTest, AWholeReceiptTypedAheadAtOnceIsStoredAsTyped) {
   EXPECT_EQ(row(5), "0000000004|INV1|DB||20");
   EXPECT_DOUBLE_EQ(InstrumentKredit(rig.session, "CS1"), 300);
   EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), 320);
+}
+
+TEST_F(ReceiptScreenTest, ANewReceiptStartedAfterACorrectionIsSavedAsNew) {
+  // Receipt 3 corrected (its line to 9) and saved; then Enter on an empty number starts a new receipt
+  // on the same screen, which saves under the next number with today's date and an empty note.
+  support::SettleSmallFolder(folder.path());
+  rig.term.AddKeys(Keys({Line("JKT001"), Line("0000000003"), {key::kEnter}, Line(""),
+                         {key::kRight, key::kRight, key::kRight, key::kRight}, Line("9"), {key::F(10)}, {'Y'},
+                         {key::kEnter, key::kEnter, key::kEnter, key::kEnter},
+                         Line("INV1"), Line("DB"), {key::kEnter, key::kEnter, key::kEnter, key::kEnter}, Line("20"),
+                         {key::F(10)}, {'Y'}, {' '}, {key::kEsc}}));
+  ASSERT_TRUE(REALTT(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_FALSE(Shown(rig.term, "diubah di komputer lain"));
+  EXPECT_TRUE(Shown(rig.term, "Tanda terima ini tersimpan dg Nomor 0000000004"));
+  xbase::WorkArea& headers = Open(rig.session, "PIUTKR1");
+  ASSERT_EQ(headers.table().record_count(), 4u);
+  EXPECT_EQ(StoredText(headers, 4, "NOMOR"), "0000000004");
+  ASSERT_TRUE(headers.GoTo(4).ok());
+  EXPECT_EQ(headers.DateOf("TANGGAL"), rig.session.Today());
+  EXPECT_EQ(StoredText(headers, 4, "NOTES"), "");
+  EXPECT_EQ(StoredNumber("PIUTKR2", 3, "KREDIT"), 9);
+  EXPECT_EQ(StoredText(Open(rig.session, "PIUTKR2"), 4, "NOMOR"), "0000000004");
+  EXPECT_EQ(StoredNumber("PIUTKR2", 4, "KREDIT"), 20);
+  EXPECT_EQ(InvoiceKredit(rig.session, "INV1"), 15 + 20);
+  EXPECT_EQ(InvoiceKredit(rig.session, "INV2"), 25 + 9);
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::ExpectVerified(folder.path());
+}
+
+TEST_F(ReceiptScreenTest, TheNextReceiptStartsWithAnEmptyNote) {
+  // A receipt saved with the note "KEDUA", then the next one typed with "TT3".
+  support::SettleSmallFolder(folder.path());
+  rig.term.AddKeys(Keys({Line("JKT001"), {key::kEnter, key::kEnter}, Line("KEDUA"),
+                         Line("INV1"), Line("DB"), {key::kEnter, key::kEnter, key::kEnter, key::kEnter}, Line("20"),
+                         {key::F(10)}, {'Y'}, {' '},
+                         {key::kEnter, key::kEnter, key::kEnter}, Line("TT3"),
+                         Line("INV2"), Line("DB"), {key::kEnter, key::kEnter, key::kEnter, key::kEnter}, Line("30"),
+                         {key::F(10)}, {'Y'}, {' '}, {key::kEsc}}));
+  ASSERT_TRUE(REALTT(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  xbase::WorkArea& headers = Open(rig.session, "PIUTKR1");
+  ASSERT_EQ(headers.table().record_count(), 5u);
+  EXPECT_EQ(StoredText(headers, 4, "NOTES"), "KEDUA");
+  EXPECT_EQ(StoredText(headers, 5, "NOMOR"), "0000000005");
+  EXPECT_EQ(StoredText(headers, 5, "NOTES"), "TT3");
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::ExpectVerified(folder.path());
+}
+
+TEST_F(ReceiptScreenTest, AnAmountTypedAfterARefusedOneReplacesItWhole) {
+  // A giro with 2,000,000 left: 2,500,000 is refused, 1,850,000 typed after it is what is stored.
+  AddInvoice(rig.session, "INV3", "J0001", 3000000, kDay);
+  AddInstrument(rig.session, "BG1", "GIRO", "J0001", 2000000, kDay);
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::SettleSmallFolder(folder.path());
+  rig.term.AddKeys(Keys({Line("JKT001"), {key::kEnter, key::kEnter, key::kEnter},
+                         Line("INV3"), Line("BS"), Line("BG1"), {key::kRight}, Line("2500000"), {' '}, Line("1850000"),
+                         {key::F(10)}, {'Y'}, {' '}, {key::kEsc}}));
+  ASSERT_TRUE(REALTT(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(Shown(rig.term, "Sisa nilai tinggal 2,000,000.00"));
+  // While it is typed the figure shows with its separators.
+  EXPECT_TRUE(Shown(rig.term, "    1,850,000.  "));
+  EXPECT_TRUE(Shown(rig.term, "Tanda terima ini tersimpan dg Nomor 0000000004"));
+  EXPECT_EQ(StoredNumber("PIUTKR2", 4, "KREDIT"), 1850000);
+  EXPECT_EQ(InstrumentKredit(rig.session, "BG1"), 1850000);
+  EXPECT_EQ(InvoiceKredit(rig.session, "INV3"), 1850000);
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::ExpectVerified(folder.path());
 }
 
 TEST_F(ReceiptScreenTest, ReceiptListSumsEachReceiptByKindOfSettlement) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "console/keys.h"
+#include "console/message.h"
 #include "console/terminal.h"
 #include "sales/sales.h"
 #include "schema/open_table.h"
@@ -101,11 +102,28 @@ TEST_F(OrderSaveTest, NumbersTakenWhileTheClerkConfirmsRefuseTheSave) {
     if (++confirmations == 1) site.Add("SRTJLN1", {{{"INVOICE", T("SJ-7")}}});
     if (confirmations == 2) site.Add("SLSODR1", {{{"NOMOR", T("SO-7")}}});
   });
+  // While each refusal waits for the clerk, another workstation locks the customer and adds an order:
+  // the refused save holds nothing any more.
+  xbase::Session other(xbase::SearchPath({site.data()}));
+  xbase::WorkArea* customers = nullptr;
+  xbase::WorkArea* orders = nullptr;
+  ASSERT_TRUE(schema::UseWithIndexes(other, "MASTCUS", "", xbase::OpenMode::kShared, &customers).ok());
+  ASSERT_TRUE(schema::UseWithIndexes(other, "SLSODR1", "", xbase::OpenMode::kShared, &orders).ok());
+  ASSERT_TRUE(customers->Seek("J0002").ok());
+  std::vector<std::string> refusals;
+  rig.con.set_message_watch([&](console::Console& con) {
+    xbase::Status s = customers->Lock();
+    if (s.ok()) s = customers->Unlock();
+    if (s.ok()) s = orders->table().LockAppend(xbase::LockWait::kTry);
+    if (s.ok()) s = orders->table().ReleaseHeld();
+    const std::string shown(xbase::AllTrim(con.Text(console::kMessageRow, 0, console::kCols)));
+    if (shown.find("terdaftar") != std::string::npos) refusals.push_back(shown + (s.ok() ? "" : ": " + s.message()));
+  });
   Run(Keys({HeaderKeys("SO-7", "J0002", "01", "S001"), LineKeys({"WR0001", 1, 0, 0}), {kF10}, Line("SJ-7"),
             {console::key::kEnter, ' '}, {kF10}, Line("SJ-8"), {console::key::kEnter, ' '}, {kEsc, 'Y'}}));
 
-  EXPECT_TRUE(Shown(rig.term, "salah satu no sj sudah terdaftar"));
-  EXPECT_TRUE(Shown(rig.term, "Nomor Sales Order SO-7 sudah terdaftar"));
+  EXPECT_EQ(refusals, (std::vector<std::string>{"salah satu no sj sudah terdaftar",
+                                                "Nomor Sales Order SO-7 sudah terdaftar"}));
   EXPECT_EQ(site.Count("SLSODR1"), 1u);  // the other workstation's
   EXPECT_EQ(site.Count("SLSODR2"), 0u);
   EXPECT_EQ(site.Count("SRTJLN1"), 1u);

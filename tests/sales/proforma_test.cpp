@@ -435,21 +435,31 @@ TEST(ProformaScreensTest, AProformaAndItsNoteAreTypedThroughTheirScreens) {
   SalesSite site;
   support::SessionRig rig;
   site.LogIn(rig.session);
-  rig.term.AddKeys(Keys({{key::kEnter}, Line("J0005"), Line("S001"), Line("01"), {key::kEnter, key::kEnter, key::kEnter},
-                         {key::kEnter, key::kEnter}, Line("SC0002"), Line("2"), {key::kF10, 'Y', key::kEnter},
-                         {key::kEsc}}));
+  // Two proformas, each with its remark: the second starts empty, so its remark is the one typed.
+  const auto proforma = [](std::string_view remark) {
+    return Keys({{key::kEnter}, Line("J0005"), Line("S001"), Line("01"), {key::kEnter, key::kEnter, key::kEnter},
+                 {key::kEnter}, Line(remark), Line("SC0002"), Line("2"), {key::kF10, 'Y', key::kEnter}});
+  };
+  rig.term.AddKeys(Keys({proforma("KEDUA"), proforma("TT3"), {key::kEsc}}));
   ASSERT_TRUE(J1601(rig.session, {}).ok());
   EXPECT_EQ(rig.term.keys_left(), 0u) << console::ScriptedTerminal::Dump(rig.term.cells());
   EXPECT_TRUE(support::Shown(rig.term, "Nomor Proforma ini adalah PI000001"));
   EXPECT_EQ(site.Number("PRO_IN2", "PRO_IN22", "PI000001            SC0002", "QUANTITY"), 400);
+  EXPECT_EQ(site.Field("PRO_IN1", "PRO_IN11", "PI000001", "KTR").substr(0, 6), "KEDUA ");
+  EXPECT_EQ(site.Field("PRO_IN1", "PRO_IN11", "PI000002", "KTR").substr(0, 6), "TT3   ");
 
-  rig.term.AddKeys(Keys({Line("PI000001"), {key::kEnter}, Line("SJP-02"), {key::kEnter, key::kEnter, key::kEnter, key::kEnter},
-                         {key::kRight}, Line("SC0002"), {key::kRight, key::kRight}, Line("1"), {key::kF10, 'Y'},
-                         {key::kEsc}}));
+  // Two notes drawn on the proforma, each with its remark: the second starts empty but for the proforma.
+  const auto note = [](std::string_view drawn_on, std::string_view remark, std::string_view number) {
+    return Keys({Line(drawn_on), Line(remark), Line(number), {key::kEnter, key::kEnter, key::kEnter, key::kEnter},
+                 {key::kRight}, Line("SC0002"), {key::kRight, key::kRight}, Line("1"), {key::kF10, 'Y'}});
+  };
+  rig.term.AddKeys(Keys({note("PI000001", "KEDUA", "SJP-02"), note("", "TT3", "SJP-03"), {key::kEsc}}));
   ASSERT_TRUE(J1604(rig.session, {}).ok());
   EXPECT_EQ(rig.term.keys_left(), 0u) << console::ScriptedTerminal::Dump(rig.term.cells());
-  EXPECT_EQ(site.Number("PRO_IN2", "PRO_IN22", "PI000001            SC0002", "REALISASI"), 200);
-  EXPECT_EQ(site.Number("STOKBRG", "STOKBRG2", "GDG01 SC0002", "JUMLAH"), 2800);
+  EXPECT_EQ(site.Number("PRO_IN2", "PRO_IN22", "PI000001            SC0002", "REALISASI"), 400);
+  EXPECT_EQ(site.Number("STOKBRG", "STOKBRG2", "GDG01 SC0002", "JUMLAH"), 2600);
+  EXPECT_EQ(site.Field("SRTJLN1", "SRTJLN11", "SJP-02", "KTR1").substr(0, 6), "KEDUA ");
+  EXPECT_EQ(site.Field("SRTJLN1", "SRTJLN11", "SJP-03", "KTR1").substr(0, 6), "TT3   ");
 
   rig.term.AddKeys(Keys({Line("SJP-02"), {key::kEnter, key::kEnter, key::kEnter, key::kEnter, key::kEnter, key::kEnter},
                          {key::kEnter, key::kEnter, key::kEnter, 'U', key::kEsc}}));

@@ -90,6 +90,23 @@ TEST_F(RslsodrTest, AnOrderGoneMeanwhileIsRefusedAndNothingWritten) {
   rig.session.CloseTables();
 }
 
+TEST_F(RslsodrTest, ARevisionDroppingADeliveredLineIsRefusedWithNothingHeld) {
+  // The save itself refuses a revision without a delivered line (the rig fails a message shown while
+  // the save holds its locks).
+  site.Put("SLSODR2", "SLSODR23", kOrder + xbase::PadR("SC0003", 10), "QTY_KIRIM", N(100));
+  site.LogIn(rig.session);
+  ASSERT_TRUE(OPENDATA(rig.session));
+  NoteDocument doc = Loaded(rig.session, "SO-0101");
+  doc.lines.erase(doc.lines.begin());
+  rig.term.AddKeys({' '});
+  EXPECT_FALSE(WriteOrderRevision(rig.session, doc));
+  EXPECT_TRUE(Shown(rig.term, "Barang SC0003 sudah dikirim, tidak boleh dihapus atau diganti"));
+  EXPECT_EQ(site.Fields("SLSODR2", "SLSODR21", kOrder, "QUANTITY"),
+            (std::vector<std::string>{"500.00", "288.00", "240.00"}));
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  rig.session.CloseTables();
+}
+
 TEST_F(RslsodrTest, EscAtALockOfTheRevisionWritesNothing) {
   site.LogIn(rig.session);
   ASSERT_TRUE(OPENDATA(rig.session));

@@ -31,7 +31,8 @@ struct ConsoleRig {
 // A frame session (workstation "WS-TEST") on a scripted terminal, with a clock standing at
 // 08-12-2026 09:00:00, a registry of its own and fake printers: a dot-matrix sink and the page
 // printers "Laser" (the default) and "Matrix". When it ends, the test fails if a typed getter was
-// asked for a field its table lacks (or one of another type).
+// asked for a field its table lacks (or one of another type), or if a message waited for a key while
+// the session's tables held a lock: another workstation would have waited on the clerk reading it.
 struct SessionRig {
   explicit SessionRig(std::vector<int> keys = {}, bool colour = true)
       : clock({xbase::Date::FromYmd(2026, 12, 8), 9 * 3600}),
@@ -43,10 +44,16 @@ struct SessionRig {
     dot_matrix = raw.get();
     printers = pages.get();
     session.services().UseDevices(std::move(raw), std::move(pages));
+    con.set_message_watch([this](console::Console& shown) {
+      if (session.tables().HoldsLocks()) messages_under_locks.push_back(console::ScriptedTerminal::Dump(shown.cells()));
+    });
   }
   ~SessionRig() {
     EXPECT_TRUE(session.tables().field_faults().empty())
         << "fields read that the tables lack: " << ::testing::PrintToString(session.tables().field_faults());
+    for (const std::string& screen : messages_under_locks) {
+      ADD_FAILURE() << "a message waited for a key while a lock was held:\n" << screen;
+    }
   }
   SessionRig(const SessionRig&) = delete;
   SessionRig& operator=(const SessionRig&) = delete;
@@ -58,6 +65,8 @@ struct SessionRig {
   frame::Session session;
   platform::FakeRawPrinter* dot_matrix = nullptr;
   platform::FakePrintSystem* printers = nullptr;
+  // The screens of messages that waited for a key under a lock.
+  std::vector<std::string> messages_under_locks;
 };
 
 // True when some row of some screen the terminal showed holds `text`.
