@@ -42,7 +42,8 @@ int Verify(const std::vector<std::string>& args) {
     return 0;
   }
   if (!differences.empty()) {
-    std::printf("%zu differences; they are set right while no one uses the folder: dbtool verify %s --repair\n",
+    std::printf("%zu differences; they are set right while no one uses the folder: dbtool verify %s "
+                "--repair\n",
                 differences.size(), folder.c_str());
   }
   if (!unregistered.empty()) {

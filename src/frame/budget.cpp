@@ -73,8 +73,11 @@ PrinterMargins ParseMargins(std::string_view ket) {
   margins.left_portrait = Val(Slice(ket, 6, 5));
   margins.top = Val(Slice(ket, 11, 5));
   margins.bottom = Val(Slice(ket, 16, 5));
-  margins.lines_landscape = static_cast<int>(Val(Slice(ket, 21, 2)));
-  margins.lines_portrait = static_cast<int>(Val(Slice(ket, 23, 2)));
+  // A page of no lines never ends a report: a count left 0 or blank keeps its default.
+  const int landscape = static_cast<int>(Val(Slice(ket, 21, 2)));
+  const int portrait = static_cast<int>(Val(Slice(ket, 23, 2)));
+  if (landscape > 0) margins.lines_landscape = landscape;
+  if (portrait > 0) margins.lines_portrait = portrait;
   margins.stored = true;
   return margins;
 }

@@ -48,7 +48,8 @@ struct PrinterMargins {
 
 // SETUP key of a workstation's margin row: chr(238) + the first 9 characters of its name.
 std::string MarginKey(std::string_view workstation);
-// Reads a margin row's KET (24 characters: four "99.99" margins, two 2-digit line counts).
+// Reads a margin row's KET (24 characters: four "99.99" margins, two 2-digit line counts); a line count
+// of 0 or blank keeps its default.
 PrinterMargins ParseMargins(std::string_view ket);
 // The KET text of a margin row.
 std::string FormatMargins(const PrinterMargins& margins);

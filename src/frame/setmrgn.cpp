@@ -4,6 +4,7 @@
 #include "console/alert.h"
 #include "console/box.h"
 #include "console/get.h"
+#include "console/message.h"
 #include "console/table_access.h"
 #include "frame/budget.h"
 #include "frame/open_table.h"
@@ -16,10 +17,19 @@ constexpr std::string_view kLines[] = {"   Set Margin Printer    ", "", " Baris/
                                        "   . LandScape :", "", " Margin", " . Left LndScp :", " . Left Ptrait :",
                                        " . Top         :", " . Bottom      :", ""};
 
+constexpr std::string_view kNoLines = "Baris/Halaman harus lebih dari 0";
+
 // The form's values, as the fields edit them.
 struct MarginFields {
   double lines_portrait, lines_landscape, left_landscape, left_portrait, top, bottom;
 };
+
+// A page of no lines would never end a report: a line count must be at least 1.
+bool LinesGiven(console::Console& con, double lines) {
+  if (lines >= 1) return true;
+  console::PESAN(con, kNoLines, "gr+/r");
+  return false;
+}
 
 }  // namespace
 
@@ -48,8 +58,12 @@ xbase::Status SETMRGN(Session& session, const std::vector<xbase::Value>&) {
                       now.left_portrait, now.top, now.bottom};
   for (;;) {
     console::GetList form;
-    form.Add(8, kFieldColumn, &fields.lines_portrait, "99");
-    form.Add(9, kFieldColumn, &fields.lines_landscape, "99");
+    form.Add(8, kFieldColumn, &fields.lines_portrait, "99").valid = [&] {
+      return LinesGiven(con, fields.lines_portrait);
+    };
+    form.Add(9, kFieldColumn, &fields.lines_landscape, "99").valid = [&] {
+      return LinesGiven(con, fields.lines_landscape);
+    };
     form.Add(12, kFieldColumn, &fields.left_landscape, "99.99");
     form.Add(13, kFieldColumn, &fields.left_portrait, "99.99");
     form.Add(14, kFieldColumn, &fields.top, "99.99");
@@ -57,7 +71,8 @@ xbase::Status SETMRGN(Session& session, const std::vector<xbase::Value>&) {
     form.Read(con);
     const int answer = console::Alert(con, "setting margin printer", {"simpan", "exit"});
     if (answer == 2) return xbase::Status::OK();
-    if (answer == 1) break;
+    // The fields were left with Esc past their checks: a count of 0 still goes back to them.
+    if (answer == 1 && LinesGiven(con, fields.lines_portrait) && LinesGiven(con, fields.lines_landscape)) break;
   }
   session.margins = {fields.left_landscape, fields.left_portrait, fields.top, fields.bottom,
                      static_cast<int>(fields.lines_landscape), static_cast<int>(fields.lines_portrait), true};

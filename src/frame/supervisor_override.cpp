@@ -19,7 +19,8 @@ constexpr int kTop = 15, kLeft = 22, kBottom = 19, kRight = 58;
 constexpr int kEntryRow = 17, kEntryCol = 42;
 constexpr int kMaxKeys = 10;
 
-// The masked entry under `label`: up to ten keys, each but Enter taken as a character.
+// The masked entry under `label`: up to ten characters, Enter ends it, Backspace takes the last one
+// back and Esc gives the entry up (empty); other keys (arrows, function keys) are no characters.
 std::string MaskedEntry(console::Console& con, std::string_view label) {
   console::ISHADOW(con, kTop, kLeft, kBottom, kRight, "gr+/b", true, true);
   con.Say(kEntryRow, kLeft + 1, xbase::PadR(label, kRight - kLeft - 1), con.Colour("gr+/b"));
@@ -27,9 +28,15 @@ std::string MaskedEntry(console::Console& con, std::string_view label) {
   while (static_cast<int>(typed.size()) < kMaxKeys) {
     con.Say(kEntryRow, kEntryCol, std::string(typed.size(), '*'), con.Colour("W+/b"));
     con.Say(kEntryRow, kEntryCol + static_cast<int>(typed.size()), "_", con.Colour("W+/r"));
+    con.Say(kEntryRow, kEntryCol + static_cast<int>(typed.size()) + 1, " ", con.Colour("gr+/b"));
     const int key = con.WaitKey();
     if (key == console::key::kEnter) break;
-    typed += static_cast<char>(key);
+    if (key == console::key::kEsc) return {};
+    if (key == console::key::kBackspace) {
+      if (!typed.empty()) typed.pop_back();
+    } else if (key >= 32 && key <= 255) {
+      typed += static_cast<char>(key);
+    }
   }
   return typed;
 }

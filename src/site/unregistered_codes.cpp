@@ -59,7 +59,8 @@ xbase::Status EachRow(xbase::Session& tables, const char* table, Visit visit) {
 
 // The trimmed codes of the live rows of `master`.
 xbase::Status Codes(xbase::Session& tables, const Master& master, std::set<std::string>* codes) {
-  return EachRow(tables, master.table, [&](const xbase::WorkArea& area) { codes->insert(Trimmed(area, master.field)); });
+  return EachRow(tables, master.table,
+                 [&](const xbase::WorkArea& area) { codes->insert(Trimmed(area, master.field)); });
 }
 
 }  // namespace

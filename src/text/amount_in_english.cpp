@@ -23,12 +23,12 @@ class DollarWords {
     return s;
   }
 
-  // A hundreds digit: word + " hundred " (or `one_hundred` for 1) or " hundreds ".
-  xbase::Status Hundreds(int digit, const char* one_hundred, std::string* out) {
+  // A hundreds digit: word + " hundred " for 1, else " hundreds ".
+  xbase::Status Hundreds(int digit, std::string* out) {
     if (digit < 1) return xbase::Status::OK();
     std::string word;
     xbase::Status s = Word(digit, &word);
-    *out += word + (digit == 1 ? one_hundred : " hundreds ");
+    *out += word + (digit == 1 ? " hundred " : " hundreds ");
     return s;
   }
 
@@ -63,14 +63,14 @@ xbase::Status LONDO(xbase::WorkArea& dollar, double amount, AmountLines* lines, 
     text += word + (billions == 1 ? " billion " : " billions ");
   }
   std::string group;
-  if (s.ok()) s = words.Hundreds(Digits(n, 2, 1), " hundrer ", &group);
+  if (s.ok()) s = words.Hundreds(Digits(n, 2, 1), &group);
   if (s.ok()) s = words.Pair(Digits(n, 3, 2), "", &group);
   if (!group.empty()) text += group + "millions ";
   group.clear();
-  if (s.ok()) s = words.Hundreds(Digits(n, 5, 1), " hundred ", &group);
+  if (s.ok()) s = words.Hundreds(Digits(n, 5, 1), &group);
   if (s.ok()) s = words.Pair(Digits(n, 6, 2), "", &group);
-  if (!group.empty()) text += group + "thausands ";
-  if (s.ok()) s = words.Hundreds(Digits(n, 8, 1), " hundred ", &text);
+  if (!group.empty()) text += group + "thousands ";
+  if (s.ok()) s = words.Hundreds(Digits(n, 8, 1), &text);
   if (s.ok()) s = words.Pair(Digits(n, 9, 2), "and ", &text);
   if (!s.ok()) return s;
   // Cents from the amount rounded to whole cents, so that 0.29 reads 29 and a negative amount keeps them.

@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<std::string_view, 12> kUnits = {"",     "satu",  "dua",   "tiga",    "empat",    "lima",
                                                      "enam", "tujuh", "delapan", "sembilan", "sepuluh", "sebelas"};
 
-// The words of a whole number, each word after a blank; empty below 1 and from 10^12 on.
+// The words of a whole number, each word after a blank; empty below 1.
 std::string Words(int64_t n) {
   constexpr int64_t kThousand = 1000, kMillion = 1000000, kBillion = 1000000000, kTrillion = 1000000000000;
   if (n < 1) return {};
@@ -27,7 +27,7 @@ std::string Words(int64_t n) {
   if (n < kMillion) return Words(n / kThousand) + " ribu" + Words(n % kThousand);
   if (n < kBillion) return Words(n / kMillion) + " juta" + Words(n % kMillion);
   if (n < kTrillion) return Words(n / kBillion) + " milyar" + Words(n % kBillion);
-  return {};
+  return Words(n / kTrillion) + " triliun" + Words(n % kTrillion);
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ AmountLines TERBILANG(double amount, int decimals, int width) {
   std::string_view whole(shown.data() + first, (point == std::string::npos ? shown.size() : point) - first);
   const bool negative = whole.starts_with('-');
   if (negative) whole.remove_prefix(1);
-  // A figure beyond int64 (or not a figure at all) gets no words, like any amount from 10^12 on.
+  // A figure beyond int64 (or not a figure at all) gets no words.
   int64_t units = -1;
   std::from_chars(whole.data(), whole.data() + whole.size(), units);
 
@@ -61,7 +61,8 @@ AmountLines TERBILANG(double amount, int decimals, int width) {
       fraction += shown[i] == '0' ? std::string(" nol") : Words(shown[i] - '0');
     }
   }
-  std::string words = Words(units);
+  // A whole part of 0 is read as such, so that an amount below 1 still names its whole part.
+  std::string words = units == 0 ? " nol" : Words(units);
   if (negative) words = " minus" + words;
   return SplitAmountText("#" + words + fraction + " rupiah#", width);
 }

@@ -17,7 +17,8 @@ struct AmountLines {
 AmountLines SplitAmountText(std::string text, int width);
 
 // The amount carried with `decimals` decimals in words between '#' marks, ending " rupiah#",
-// e.g. "# seratus dua puluh lima rupiah#"; decimal digits are read one by one after " koma ".
+// e.g. "# seratus dua puluh lima rupiah#", "# nol rupiah#", "# minus satu triliun rupiah#"; decimal
+// digits are read one by one after " koma ".
 // Text longer than `width` breaks at the last blank within the width, the first line ending "-".
 AmountLines TERBILANG(double amount, int decimals, int width = 80);
 

@@ -63,5 +63,23 @@ TEST_F(SetmrgnTest, WorkstationsSharingNineCharactersShareTheRowAndExitSavesNoth
   EXPECT_EQ(rig.session.margins.lines_portrait, 70);
 }
 
+// A page of no lines never ends a report: 0 is refused in the field, and again at "simpan" when the
+// fields were left with Esc past their check; a stored row holding 0 keeps the default.
+TEST_F(SetmrgnTest, ZeroLinesPerPageIsRefusedAndNeverStored) {
+  rig.term.AddKeys(Keys({Line("0"), {' ', key::kHome}, Line("55"), Line("0"), {' ', key::kEsc},
+                         {key::kEnter, ' '},  // "simpan": the landscape count is still 0
+                         {key::kEnter}, Line("40"), {key::kPgDn}, {key::kEnter}}));
+  ASSERT_TRUE(SETMRGN(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "Baris/Halaman harus lebih dari 0"));
+  EXPECT_EQ(MarginRow("WS-TEST"), " 0.00 0.00 0.00 0.004055");
+  EXPECT_EQ(rig.session.margins.lines_landscape, 40);
+
+  const PrinterMargins read = ParseMargins(" 1.00 1.00 0.00 0.0000  ");
+  EXPECT_EQ(read.lines_landscape, 45);
+  EXPECT_EQ(read.lines_portrait, 70);
+  EXPECT_DOUBLE_EQ(read.left_landscape, 1);
+}
+
 }  // namespace
 }  // namespace frame

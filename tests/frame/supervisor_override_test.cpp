@@ -61,6 +61,43 @@ TEST(SupervisorOverrideTest, WantsTheRightsCodeBeforeThePassword) {
   EXPECT_TRUE(support::ShownOnRow(damaged.term, 24, "TRANSAK"));
 }
 
+// Esc gives the prompt up and Backspace takes a typed character back; neither is a character of the
+// NIK or the password, and neither are the arrows.
+TEST(SupervisorOverrideTest, EscGivesUpAndBackspaceCorrects) {
+  TempDataFolder folder{{"TRANSAK"}};
+  SessionRig rig;
+  rig.session.SetSearchPath(folder.path());
+  AddRows(Open(rig.session, "TRANSAK"),
+          {{{"USER_ID", T("SPV01")}, {"KODEPROG", T("\\EDP")}, {"PASS_ID", T(xbase::TransformPassword("rahasia"))}}});
+  using console::key::kBackspace;
+  using console::key::kEnter;
+  using console::key::kEsc;
+  const auto typed = [](std::string text) { return console::ScriptedTerminal::Typed(text); };
+  std::vector<int> keys = typed("SPV0X");
+  keys.insert(keys.end(), {kBackspace, '1', console::key::kUp, kEnter});
+  for (int c : typed("rahasiz")) keys.push_back(c);
+  keys.insert(keys.end(), {kBackspace, 'a', kEnter});
+  rig.term.AddKeys(keys);
+  EXPECT_TRUE(PERMITION(rig.session));
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  // After the Backspace four marks stand, the fifth place blank again.
+  EXPECT_EQ(console::ScriptedTerminal::Text(rig.term.screens()[6], 17, 42, 6), "****_ ");
+
+  // Esc ends the entry at once, the key after it is left for the screen: at the NIK no password is
+  // asked, at the password nobody gets past.
+  rig.term.AddKeys({'S', kEsc, 'Z'});
+  EXPECT_FALSE(PERMITION(rig.session));
+  EXPECT_EQ(rig.term.keys_left(), 1u);
+  EXPECT_EQ(rig.term.ReadKey(0), 'Z');
+  keys = typed("SPV01");
+  keys.push_back(kEnter);
+  for (int c : typed("rahasia")) keys.push_back(c);
+  keys.insert(keys.end(), {kEsc, 'Z'});
+  rig.term.AddKeys(keys);
+  EXPECT_FALSE(PERMITION(rig.session));
+  EXPECT_EQ(rig.term.keys_left(), 1u);
+}
+
 // Without the user table open nobody gets past, and row 24 says which table is missing rather than
 // refusing as if the password were wrong.
 TEST(SupervisorOverrideTest, AMissingUserTableIsNamed) {

@@ -30,9 +30,11 @@ TEST(AmountInEnglishTest, ReadsTheGroupsWithTheTablesWords) {
   AddRows(dollar, rows);
   AmountLines lines;
   ASSERT_TRUE(LONDO(dollar, 1203045.29, &lines).ok());
-  EXPECT_EQ(lines.first, "#One millions two hundreds three thausands and n45 point n29#");
+  EXPECT_EQ(lines.first, "#One millions two hundreds three thousands and n45 point n29#");
   ASSERT_TRUE(LONDO(dollar, 2100000000, &lines).ok());
-  EXPECT_EQ(lines.first, "#Two billions one hundrer millions .#");
+  EXPECT_EQ(lines.first, "#Two billions one hundred millions .#");
+  ASSERT_TRUE(LONDO(dollar, 100000, &lines).ok());
+  EXPECT_EQ(lines.first, "#One hundred thousands .#");
   ASSERT_TRUE(LONDO(dollar, -7.5, &lines).ok());
   EXPECT_EQ(lines.first, "#(MINUS) And seven point n50#");
   EXPECT_EQ(lines.second, std::string(lines.first.size(), '-'));

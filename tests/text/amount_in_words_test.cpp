@@ -27,8 +27,9 @@ TEST(TerbilangTest, ReadsWholeAmounts) {
   EXPECT_EQ(Words(999999999999.0),
             "# sembilan ratus sembilan puluh sembilan milyar sembilan ratus sembilan puluh sembilan juta"
             " sembilan ratus sembilan puluh sembilan ribu sembilan ratus sembilan puluh sembilan rupiah#");
-  // From 10^12 on there are no words for the whole part.
-  EXPECT_EQ(Words(1e12), "# rupiah#");
+  EXPECT_EQ(Words(1e12), "# satu triliun rupiah#");
+  EXPECT_EQ(Words(2500000000000.0), "# dua triliun lima ratus milyar rupiah#");
+  EXPECT_EQ(Words(1000001000000.0), "# satu triliun satu juta rupiah#");
 }
 
 TEST(TerbilangTest, ReadsEveryCarriedDecimalDigit) {
@@ -40,10 +41,12 @@ TEST(TerbilangTest, ReadsEveryCarriedDecimalDigit) {
   EXPECT_EQ(Words(1.999, 2), "# dua rupiah#");
 }
 
-TEST(TerbilangTest, ReadsZeroAsNoWordsAndNegativeAmountsWithMinus) {
-  EXPECT_EQ(Words(0), "# rupiah#");
-  EXPECT_EQ(Words(0.25, 2), "# koma  dua lima rupiah#");
+TEST(TerbilangTest, ReadsAWholePartOfZeroAndNegativeAmountsWithMinus) {
+  EXPECT_EQ(Words(0), "# nol rupiah#");
+  EXPECT_EQ(Words(0.25, 2), "# nol koma  dua lima rupiah#");
   EXPECT_EQ(Words(-125), "# minus seratus dua puluh lima rupiah#");
+  EXPECT_EQ(Words(-0.5, 1), "# minus nol koma  lima rupiah#");
+  EXPECT_EQ(Words(-1e12), "# minus satu triliun rupiah#");
 }
 
 TEST(TerbilangTest, BreaksLongTextAtTheLastBlankWithinTheWidth) {
