@@ -196,7 +196,8 @@ bool FinishUnfinished(Session& session, std::string_view table) {
     const size_t slash = path.find_last_of('/');
     folder = slash == std::string::npos ? "." : path.substr(0, slash);
   }
-  return Checked(session, console::RecoverUnfinishedSaves(session.console(), folder, xbase::RecoveryScope::kChanged));
+  return Checked(session, console::RecoverUnfinishedSaves(session.console(), folder, xbase::RecoveryScope::kChanged,
+                                                          console::Telling::kInPassing));
 }
 
 bool NothingSaved(Session& session, const xbase::Status& status) {
