@@ -14,6 +14,7 @@
 #include "console/box.h"
 #include "console/keys.h"
 #include "console/message.h"
+#include "console/status_words.h"
 #include "console/table_access.h"
 #include "frame/local_path.h"
 #include "frame/open_table.h"
@@ -201,7 +202,7 @@ bool REINDEKS(Session& session, const std::vector<RebuildChoice>& choices) {
     const xbase::Status closed = session.tables().CloseAll();
     if (status.ok()) status = closed;
     if (!status.ok()) {
-      console::Alert(con, std::string(kNotFinished) + ";" + AlertLines(status.message(), console::kCols - 6));
+      console::Alert(con, std::string(kNotFinished) + ";" + AlertLines(console::ClerkText(con, status), console::kCols - 6));
       return false;
     }
   }

@@ -242,7 +242,7 @@ TEST(ReceiptImportTest, AReceiptSentAgainIsTakenBackAtTheDiscountItWasPostedAt) 
 // start and on the import screen, which offers its set again: run there, the set is merged whole and
 // the next start says nothing more.
 TEST_F(ImportTest, AnImportCutShortIsToldUntilItIsRunAgain) {
-  support::CreateTables(folder.path(), {"SETUP", "LOGSETUP"});
+  support::CreateTables(folder.path(), {"LOGSETUP"});
   {
     support::OtherWorkstation other(folder.path());
     other.Hold("MEMADM2", 1);

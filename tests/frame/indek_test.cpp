@@ -249,7 +249,7 @@ TEST_F(IndekTest, RebuildThatCannotWriteItsIndexNamesItAndLeavesTheTableAsItWas)
 
   EXPECT_FALSE(finished);
   EXPECT_TRUE(support::Shown(rig.term, "Index ulang tidak selesai"));
-  EXPECT_TRUE(support::Shown(rig.term, "MASTGOL, index MASTGOL1: "));
+  EXPECT_TRUE(support::Shown(rig.term, "File MASTGOL1.ntx tidak bisa dibaca atau ditulis: gangguan disk atau"));
   EXPECT_EQ(FileBytes(folder.File("MASTGOL.dbf")), table);
   EXPECT_EQ(FileBytes(folder.File("MASTGOL1.ntx")), first);
   EXPECT_EQ(FileBytes(folder.File("MASTGOL2.ntx")), second);
