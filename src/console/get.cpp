@@ -395,11 +395,9 @@ class FieldEditor {
     return Move::kStay;
   }
 
+  // The first key of a "@K" text replaces it: every slot blanked, typing from the first.
   void Clear() {
     for (size_t k = 0; k < slots_.size(); ++k) Set(static_cast<int>(k), ' ');
-    for (size_t i = 0; i < mask_.size(); ++i) {
-      if (mask_[i] == ',') buffer_[i] = ' ';
-    }
     slot_ = 0;
     clear_pending_ = false;
   }
