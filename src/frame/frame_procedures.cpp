@@ -17,7 +17,7 @@ namespace frame {
 
 void RegisterFrameProcedures(ProcedureRegistry& registry) {
   // KEMBALI: log off; the menu loop ends after this entry returns.
-  registry.Register({"KEMBALI", "Keluar / Ganti User", kMenuGroup, [](Session& session, const auto&) {
+  registry.Register({kLogOffEntry, "Keluar / Ganti User", kMenuGroup, [](Session& session, const auto&) {
                        session.OKEE = false;
                        return xbase::Status::OK();
                      }});

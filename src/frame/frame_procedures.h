@@ -9,6 +9,9 @@ namespace frame {
 // The top menu entry under which a new data folder lists the frame's entries.
 inline constexpr const char* kMenuGroup = "SISTEM";
 
+// The entry procedure that logs off: the menu loop ends and the login box comes back.
+inline constexpr const char* kLogOffEntry = "KEMBALI";
+
 // Registers every entry procedure of the application frame.
 void RegisterFrameProcedures(ProcedureRegistry& registry);
 

@@ -217,11 +217,15 @@ bool LoadLoginSettings(Session& session) {
   session.SetSearchPath(std::string(xbase::AllTrim(session.DRVDATA_)) + ";" + std::string(xbase::AllTrim(folder)) +
                         ";" + session.SEARCHPATH_);
 
+  return LoadPostingWindow(session);
+}
+
+bool LoadPostingWindow(Session& session) {
   xbase::WorkArea* logsetup = nullptr;
   if (!OpenTable(session, "Logsetup", false, {}, &logsetup)) return false;
-  status = LoadBudget(session, *logsetup);
+  const xbase::Status status = LoadBudget(session, *logsetup);
   if (!status.ok()) {
-    Message(con, console::ClerkText(con, status));
+    Message(session.console(), console::ClerkText(session.console(), status));
     return false;
   }
   return true;
@@ -459,6 +463,11 @@ bool LOGIN(Session& session) {
     session.MMEMBER = Member{};
     if (exit == MenuExit::kEndProgram) break;
     con.ClearScreen();  // the next login box stands alone, as the first one did
+    // The next user works in the posting window as it stands now: a book closing on another
+    // workstation moves the process month while this one is logged in.
+    opened = LoadPostingWindow(session);
+    session.CloseTables();
+    if (!opened) break;
     attempts = 1;  // the finished visit counts as the first attempt
   }
   session.CloseTables();

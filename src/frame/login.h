@@ -49,9 +49,14 @@ bool SETCONNECTIONDATA(Session& session, ConnectionSettings* settings, const std
 // with the fault shown, when a table could not be opened or read.
 bool LoadLoginSettings(Session& session);
 
+// Reads the posting-date window from the LOGSETUP row marked DEFAULT (and writes today into it at the
+// first login of a day). False, with the fault shown, when LOGSETUP could not be opened or read.
+bool LoadPostingWindow(Session& session);
+
 // The login loop: loads the login-wide settings, then logs users in and runs their menus until
-// the login box is left, four attempts in a row fail, or a menu ends the program. False when it
-// stopped because the settings or the login's tables could not be read.
+// the login box is left, four attempts in a row fail, or a menu ends the program; after each visit
+// to a menu the posting-date window is read again. False when it stopped because the settings or the
+// login's tables could not be read.
 bool LOGIN(Session& session);
 
 // Lets the user choose one of the menu groups: 10 blanks when there is none, the group itself

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "frame/frame_procedures.h"
 #include "xbase/number_text.h"
 
 namespace site {
@@ -56,20 +57,29 @@ int MenuBarWidth(const std::vector<std::string>& titles) {
 
 std::vector<std::vector<const frame::EntryInfo*>> SplitIntoBars(const std::vector<const frame::EntryInfo*>& entries) {
   std::vector<std::string> groups;
+  const frame::EntryInfo* log_off = nullptr;
   for (const frame::EntryInfo* entry : entries) {
     if (std::find(groups.begin(), groups.end(), entry->group) == groups.end()) groups.push_back(entry->group);
+    if (entry->name == frame::kLogOffEntry) log_off = entry;
   }
+  // Every further bar starts with the log-off entry under its own group's title, so that each menu group
+  // can be left for the login box: that title counts in the bar's width.
   std::vector<std::vector<std::string>> bars;
   for (const std::string& group : groups) {
     if (bars.empty()) bars.emplace_back();
     std::vector<std::string> wider = bars.back();
+    if (bars.size() > 1 && log_off != nullptr) wider.insert(wider.begin(), log_off->group);
     wider.push_back(group);
     if (!bars.back().empty() && MenuBarWidth(wider) > kMenuBarEnd) bars.emplace_back();
     bars.back().push_back(group);
   }
   std::vector<std::vector<const frame::EntryInfo*>> split;
-  for (const std::vector<std::string>& bar : bars) {
+  for (size_t n = 0; n < bars.size(); ++n) {
+    const std::vector<std::string>& bar = bars[n];
     split.emplace_back();
+    if (n > 0 && log_off != nullptr && std::find(bar.begin(), bar.end(), log_off->group) == bar.end()) {
+      split.back().push_back(log_off);
+    }
     for (const frame::EntryInfo* entry : entries) {
       if (std::find(bar.begin(), bar.end(), entry->group) != bar.end()) split.back().push_back(entry);
     }

@@ -43,7 +43,8 @@ frame::MenuRight RightTo(const MenuRowDef& row);
 int MenuBarWidth(const std::vector<std::string>& titles);
 
 // The entries split into menu bars that each end by kMenuBarEnd: the entry groups in order of first
-// appearance, a group that would pass the end starting the next bar.
+// appearance, a group that would pass the end starting the next bar. Every bar after the first begins
+// with the log-off entry (frame::kLogOffEntry) under its group, when the entries hold it.
 std::vector<std::vector<const frame::EntryInfo*>> SplitIntoBars(const std::vector<const frame::EntryInfo*>& entries);
 
 // The menu group of bar `n` (from 0) of group `grup`: `grup`, then `grup` + "2", "3", ...

@@ -17,6 +17,8 @@
 #include "support/programs.h"
 #include "site/data_folder.h"
 #include "xbase/cipher.h"
+#include "xbase/search_path.h"
+#include "xbase/session.h"
 #include "xbase/text_functions.h"
 
 namespace frame {
@@ -188,6 +190,33 @@ TEST_F(LoginTest, FinishedVisitCountsAsTheFirstAttempt) {
             {' '}, Line("X4")}));
   EXPECT_EQ(LoginBoxes(), 4);
   EXPECT_EQ(rig_.term.keys_left(), Line("X4").size());
+}
+
+// The process month moved by a book closing on another workstation reaches the next login here
+// without a restart: "Keluar / Ganti User" reads the posting window again.
+TEST_F(LoginTest, TheNextLoginReadsTheProcessMonthAgain) {
+  site_.AddMenu("ADMIN", "16", "Tutup Buku Lain", "TUTUPLAIN()");
+  site_.AddRight("SYSADMIN", "ADMIN", "16", "1", "1");
+  rig_.registry.Register({"TUTUPLAIN", "", "", [this](Session&, const auto&) {
+                            xbase::Session other(xbase::SearchPath({site_.data()}));
+                            xbase::WorkArea* logsetup = nullptr;
+                            xbase::Status s = other.Use("LOGSETUP", {}, xbase::OpenMode::kShared, &logsetup);
+                            if (s.ok()) s = logsetup->GoTop();
+                            if (s.ok()) s = logsetup->Lock();
+                            const std::string january = "08-12-202631-01-2027    3  5 10  20";
+                            if (s.ok()) s = logsetup->Put("BUDGET", xbase::Value::Text(january));
+                            if (s.ok()) s = logsetup->Unlock();
+                            return s.ok() ? other.CloseAll() : s;
+                          }});
+  // The last entry closes the book elsewhere; the one above it logs off; the next login sees January.
+  Run(Keys({Login("SYSADMIN", "admin"), {key::kUp, key::kEnter}, {key::kUp, key::kEnter},
+            Login("SYSADMIN", "admin"), {key::kEsc, 'Y'}}));
+  EXPECT_EQ(rig_.term.keys_left(), 0u);
+  EXPECT_TRUE(Shown(0, "Bln Proses : DESEMBER 2026"));
+  EXPECT_TRUE(Shown(0, "Bln Proses : JANUARI 2027"));
+  EXPECT_EQ(rig_.session.ZTGPROSES, xbase::Date::FromYmd(2027, 1, 31));
+  EXPECT_EQ(rig_.session.ZTGLBATAS, xbase::Date::FromYmd(2026, 12, 8));
+  EXPECT_EQ(LoginBoxes(), 2);
 }
 
 TEST_F(LoginTest, TheLoginBoxAfterAVisitStandsOnAClearScreen) {

@@ -122,6 +122,15 @@ TEST(MenuRowsTest, EveryRegisteredEntryHasAMenuRowAndEveryRowsCallResolves) {
   }
   EXPECT_EQ(reached, expected);
   EXPECT_TRUE(MenuOf(dir, kAdminNik, BarGroup(kAdminMenuGroup, bars)).tops.empty());
+  // Each further group is left as the first is: its first top entry holds "Keluar / Ganti User".
+  ASSERT_GE(bars, 2u);
+  for (size_t n = 1; n < bars; ++n) {
+    const frame::Menu menu = MenuOf(dir, kAdminNik, BarGroup(kAdminMenuGroup, n));
+    ASSERT_FALSE(menu.tops.empty());
+    EXPECT_EQ(menu.tops[0].text, " SISTEM ");
+    EXPECT_EQ(Texts(menu.tops[0]), std::vector<std::string>{"Keluar / Ganti User"});
+    EXPECT_EQ(Calls(menu.tops[0]), std::vector<std::string>{"KEMBALI()"});
+  }
 
   xbase::Session session(xbase::SearchPath({dir}));
   xbase::WorkArea* menu = nullptr;
@@ -136,7 +145,7 @@ TEST(MenuRowsTest, EveryRegisteredEntryHasAMenuRowAndEveryRowsCallResolves) {
     ASSERT_TRUE(xbase::ParseProcedureCall(prosedur, &call).ok()) << prosedur;
     EXPECT_NE(all.Find(call.name), nullptr) << prosedur;
   }
-  EXPECT_EQ(calls, static_cast<int>(expected.size()));
+  EXPECT_EQ(calls, static_cast<int>(expected.size() + bars - 1));  // the log-off entry in every group
 }
 
 TEST(MenuRowsTest, EveryBarFitsTheScreenWithOneLetterPerTopEntry) {
@@ -146,6 +155,7 @@ TEST(MenuRowsTest, EveryBarFitsTheScreenWithOneLetterPerTopEntry) {
                                 receivable_reports::kMenuGroup, performance::kMenuGroup, recaps::kMenuGroup};
   std::vector<frame::EntryInfo> infos;
   for (const char* title : titles) infos.push_back({std::string("E") + title, "Entri", title, {}});
+  infos.front().name = frame::kLogOffEntry;
   std::vector<const frame::EntryInfo*> entries;
   for (const frame::EntryInfo& info : infos) entries.push_back(&info);
   const std::vector<std::vector<const frame::EntryInfo*>> bars = SplitIntoBars(entries);
@@ -161,8 +171,11 @@ TEST(MenuRowsTest, EveryBarFitsTheScreenWithOneLetterPerTopEntry) {
     EXPECT_LE(MenuBarWidth(bar_titles), kMenuBarEnd);
     listed += bar.size();
   }
-  EXPECT_EQ(listed, std::size(titles));
+  EXPECT_EQ(listed, std::size(titles) + 1);
   EXPECT_EQ(bars[0].size(), 8u);  // SISTEM DATA JUAL GUDANG PIUTANG BELI RETUR MEMO: 72 columns
+  // The second bar begins with the log-off entry: SISTEM TRANSFER LAP.PIUTANG KINERJA REKAP.
+  EXPECT_EQ(bars[1].front(), &infos.front());
+  EXPECT_EQ(bars[1].size(), 5u);
   EXPECT_EQ(MenuBarWidth({"SISTEM", "DATA", "JUAL", "GUDANG", "PIUTANG", "BELI", "RETUR", "MEMO"}), 72);
   EXPECT_EQ(MenuBarWidth({}), 0);
   EXPECT_EQ(BarGroup("ADMIN", 0), "ADMIN");
