@@ -38,16 +38,6 @@ Status NtxStore::Open(const std::string& path, NtxOpenMode mode, std::unique_ptr
   return Status::OK();
 }
 
-Status NtxStore::Create(const std::string& path, const std::vector<uint8_t>& pages, NtxOpenMode mode,
-                        std::unique_ptr<NtxStore>* out) {
-  std::unique_ptr<LockedFile> file;
-  Status s = LockedFile::Create(path, &file);
-  if (s.ok()) s = file->WriteAt(0, pages.data(), pages.size());
-  if (!s.ok()) return s;
-  file.reset();
-  return Open(path, mode, out);
-}
-
 Status NtxStore::Rewrite(const std::vector<uint8_t>& pages) {
   Status s = BeginWrite();
   if (!s.ok()) return s;
