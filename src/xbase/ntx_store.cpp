@@ -16,8 +16,9 @@ namespace xbase {
 
 namespace {
 
-// Past this many cached pages the cache is emptied between operations.
-constexpr size_t kMaxCachedPages = 1 << 16;
+// Past this many cached pages (4 MB) the cache is emptied between operations: a walk through a large
+// index keeps no more than that, however much of the file it reads.
+constexpr size_t kMaxCachedPages = 1 << 12;
 // The smallest mapping; larger ones double until they cover the file.
 constexpr uint64_t kMinMapSize = uint64_t{1} << 16;
 
