@@ -1,7 +1,7 @@
 // The closing-stock posting: the quantity of every item rebuilt from its whole movement history up to
 // a date, valued at the moving average cost, into the ST_ figures of RKP_BRC and RKP_CAB.
+#include <algorithm>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "frame/save_scope.h"
@@ -9,7 +9,9 @@
 #include "performance/performance.h"
 #include "recaps/recap_posting.h"
 #include "recaps/recap_rebuild.h"
+#include "recaps/keyed_rows.h"
 #include "recaps/recap_tables.h"
+#include "xbase/index_records.h"
 
 namespace recaps {
 namespace {
@@ -26,26 +28,33 @@ class Movements {
  public:
   Movements(const frame::OpenedTables& tables, std::string_view lines, std::string_view line_order,
             std::string_view header, std::string_view number_field)
-      : lines_(tables[lines]), header_(tables[header]), line_order_(line_order), number_field_(number_field) {}
+      : lines_(tables[lines]),
+        header_(tables[header]),
+        line_order_(line_order),
+        number_(lines_.Field(number_field)),
+        known_(static_cast<size_t>(std::max(number_.length, 0))) {}
 
   // Calls visit(line area, header) for each line of `item` whose document is dated on or before `date`.
   template <typename Visit>
   xbase::Status ForEach(const std::string& item, xbase::Date date, Visit visit) {
+    if (!number_.valid()) return xbase::Status::InvalidArgument(lines_.table().path(), "no document number field");
     xbase::Status s = lines_.SetOrder(line_order_);
-    if (s.ok()) s = lines_.SeekAll(item, &records_);
+    // Each line is read once, when it is visited: the index alone gives their records.
+    if (s.ok()) s = xbase::IndexRecords(lines_, item, &records_);
     for (size_t i = 0; s.ok() && i < records_.size(); ++i) {
       s = lines_.GoTo(records_[i]);
+      if (!s.ok() || lines_.hidden()) continue;
       Header header;
-      if (s.ok()) s = HeaderOf(lines_.Text(number_field_), &header);
+      s = HeaderOf(lines_.table().Bytes(number_), &header);
       if (s.ok() && header.date <= date) visit(lines_, header);
     }
     return s;
   }
 
  private:
-  xbase::Status HeaderOf(const std::string& number, Header* header) {
-    if (const auto at = known_.find(number); at != known_.end()) {
-      *header = at->second;
+  xbase::Status HeaderOf(std::string_view number, Header* header) {
+    if (const uint32_t row = known_.Find(number); row != KeyedRows::kNone) {
+      *header = headers_[row];
       return xbase::Status::OK();
     }
     xbase::Status s = header_.SetOrder(1);
@@ -59,17 +68,28 @@ class Movements {
         header->with_vat = header_.Text("CODE_ID") == "0   ";
       }
     }
-    known_.emplace(number, *header);
+    bool added = false;
+    known_.Row(number, &added);
+    headers_.push_back(*header);
     return s;
   }
 
   xbase::WorkArea& lines_;
   xbase::WorkArea& header_;
   std::string line_order_;
-  std::string number_field_;
+  xbase::FieldHandle number_;
   std::vector<uint32_t> records_;
-  std::unordered_map<std::string, Header> known_;
+  // The headers met so far, by the number as the lines hold it.
+  KeyedRows known_;
+  std::vector<Header> headers_;
 };
+
+// The recap tables the closing stock goes to, and what it reads.
+const std::vector<RecapTable> kStockRecaps = {{"RKP_BRC", {"CABANG", "PERIODE"}, "RKP_BRC2"},
+                                              {"RKP_CAB", {"CABANG", "PERIODE", "KODE"}, "RKP_CAB3"}};
+const std::vector<frame::TableUse> kSources = {
+    {"KONVERT", "konvert"}, {"MASTBRJ"}, {"STOKBRG"}, {"JUSTMEN"}, {"BPBELI1"}, {"BPBELI2"}, {"RTBELI1"}, {"RTBELI2"},
+    {"SRTJLN1"},            {"SRTJLN2"}, {"RTJUAL1"}, {"RTJUAL2"}, {"MTSDBT1"}, {"MTSDBT2"}, {"MTSKDT1"}, {"MTSKDT2"}};
 
 class ClosingStock {
  public:
@@ -78,9 +98,7 @@ class ClosingStock {
         tables_(tables),
         date_(date),
         period_(PeriodOf(date)),
-        rebuild_(tables,
-                 {{"RKP_BRC", {"CABANG", "PERIODE"}, "RKP_BRC2"}, {"RKP_CAB", {"CABANG", "PERIODE", "KODE"}, "RKP_CAB3"}},
-                 {"ST_"}, {"ST_"}) {}
+        rebuild_(tables, kStockRecaps, {"ST_"}, {"ST_"}) {}
 
   xbase::Status Run() {
     xbase::WorkArea& stock = tables_["STOKBRG"];
@@ -100,6 +118,7 @@ class ClosingStock {
       if (s.ok()) s = stock.Skip();
     }
     if (s.ok()) s = rebuild_.WriteMonth(period_);
+    if (s.ok()) s = CloseSources(session_, kSources);
     return s.ok() ? rebuild_.Finish() : s;
   }
 
@@ -176,24 +195,7 @@ class ClosingStock {
 
 bool PostClosingStock(frame::Session& session, xbase::Date date) {
   if (!frame::FinishUnfinished(session, "RKP_BRC")) return false;
-  const frame::OpenedTables tables = OpenTables(session, {{"RKP_BRC", {}, true},
-                                                          {"RKP_CAB", {}, true},
-                                                          {"KONVERT", "konvert"},
-                                                          {"MASTBRJ"},
-                                                          {"STOKBRG"},
-                                                          {"JUSTMEN"},
-                                                          {"BPBELI1"},
-                                                          {"BPBELI2"},
-                                                          {"RTBELI1"},
-                                                          {"RTBELI2"},
-                                                          {"SRTJLN1"},
-                                                          {"SRTJLN2"},
-                                                          {"RTJUAL1"},
-                                                          {"RTJUAL2"},
-                                                          {"MTSDBT1"},
-                                                          {"MTSDBT2"},
-                                                          {"MTSKDT1"},
-                                                          {"MTSKDT2"}});
+  const frame::OpenedTables tables = OpenTables(session, PostingTables(kStockRecaps, kSources));
   if (!tables) return false;
   const xbase::Status status = ClosingStock(session, tables, date).Run();
   const xbase::Status closed = session.tables().CloseAll();

@@ -2,7 +2,7 @@
 // per branch, item, customer and salesman into the six recap tables.
 #include "recaps/recap_posting.h"
 
-#include <array>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -12,7 +12,6 @@
 #include "recaps/recap_rebuild.h"
 #include "recaps/recap_tables.h"
 #include "xbase/number_text.h"
-#include "xbase/picture.h"
 #include "xbase/text_functions.h"
 
 namespace recaps {
@@ -28,8 +27,16 @@ const std::vector<RecapTable> kRecapTables = {
     {"RKP_SLR", {"SALES", "RELASI", "PERIODE", "KODE"}, "RKP_SLR3"},
 };
 enum Figure : size_t { kTarget, kSales };
+const std::vector<frame::TableUse> kSources = {{"KONVERT", "konvert"}, {"MASTBRJ"}, {"TARGET"}, {"SETUP", "setup"},
+                                               {"SRTJLN1"}, {"SRTJLN2"}, {"RTJUAL1"}, {"RTJUAL2"}};
 
-std::string Progress(uint32_t recno) { return "Rec. " + xbase::Transform(xbase::Value::Num(recno), "9999999"); }
+// "Rec. " and the record number as the picture "9999999" shows it; made for every line read.
+std::string Progress(uint32_t recno) {
+  if (recno > 9999999) return "Rec. *******";
+  char text[16];
+  std::snprintf(text, sizeof text, "Rec. %7u", recno);
+  return text;
+}
 
 // The months of a period key: the key itself for a month, its twelve months for a year.
 std::vector<std::string> MonthsOf(std::string_view key) {
@@ -54,6 +61,7 @@ class Posting {
       if (s.ok()) s = Documents("RTJUAL1", "RTJUAL12", "RTJUAL2", "RTJUAL21", "NOMOR", -1, month);
       if (s.ok()) s = rebuild_.WriteMonth(month);
     }
+    if (s.ok()) s = CloseSources(session_, kSources);
     return s.ok() ? rebuild_.Finish() : s;
   }
 
@@ -162,10 +170,7 @@ xbase::Status TENTUKANCABANG(xbase::WorkArea& setup, std::string_view customer, 
 
 bool PostRecaps(frame::Session& session, std::string_view key) {
   if (!frame::FinishUnfinished(session, "RKP_BRC")) return false;
-  const frame::OpenedTables tables = OpenTables(
-      session, {{"RKP_BRC", {}, true}, {"RKP_CAB", {}, true}, {"RKP_CUS", {}, true}, {"RKP_RLS", {}, true},
-                {"RKP_SAL", {}, true}, {"RKP_SLR", {}, true}, {"KONVERT", "konvert"}, {"MASTBRJ"}, {"TARGET"},
-                {"SETUP", "setup"}, {"SRTJLN1"}, {"SRTJLN2"}, {"RTJUAL1"}, {"RTJUAL2"}});
+  const frame::OpenedTables tables = OpenTables(session, PostingTables(kRecapTables, kSources));
   if (!tables) return false;
   const xbase::Status status = Posting(session, tables, key).Run();
   const xbase::Status closed = session.tables().CloseAll();

@@ -38,12 +38,17 @@ size_t RecapRebuild::TableAt(size_t i) const {
 }
 
 xbase::Status RecapRebuild::Finish() {
+  // Every copy ends (and gives back its buffers) before the first index is built.
+  std::vector<bool> changed(sums_.size(), false);
   xbase::Status s;
   for (size_t i = 0; s.ok() && i < sums_.size(); ++i) {
-    bool changed = false;
-    s = sums_[i]->Finish(&changed);
+    bool differs = false;
+    s = sums_[i]->Finish(&differs);
+    changed[i] = differs;
+  }
+  for (size_t i = 0; s.ok() && i < sums_.size(); ++i) {
     xbase::NtxOrders& orders = tables_[recap_tables_[i].name].orders();
-    if (s.ok() && !changed) {
+    if (!changed[i]) {
       for (size_t file = first_[i]; s.ok() && file <= TableAt(i); ++file) s = swap_->Drop(file);
       continue;
     }
@@ -51,9 +56,26 @@ xbase::Status RecapRebuild::Finish() {
     for (size_t k = 0; k < orders.size(); ++k) {
       indexes.push_back({asides_[first_[i] + k], xbase::RecipeOf(orders.at(k).index().header())});
     }
-    if (s.ok()) s = xbase::BuildIndexFiles(asides_[TableAt(i)], indexes);
+    s = xbase::BuildIndexFiles(asides_[TableAt(i)], indexes);
   }
   if (s.ok()) s = swap_->Commit();
+  return s;
+}
+
+std::vector<frame::TableUse> PostingTables(const std::vector<RecapTable>& recap_tables,
+                                           const std::vector<frame::TableUse>& sources) {
+  std::vector<frame::TableUse> uses;
+  for (const RecapTable& table : recap_tables) uses.push_back({table.name, {}, true});
+  uses.insert(uses.end(), sources.begin(), sources.end());
+  return uses;
+}
+
+xbase::Status CloseSources(frame::Session& session, const std::vector<frame::TableUse>& sources) {
+  xbase::Status s;
+  for (const frame::TableUse& source : sources) {
+    const xbase::Status closed = session.tables().Close(source.alias.empty() ? source.name : source.alias);
+    if (s.ok()) s = closed;
+  }
   return s;
 }
 

@@ -59,6 +59,15 @@ class RecapRebuild {
   std::vector<size_t> first_;        // where each table's files start in asides_
 };
 
+// The recap tables of `recap_tables`, each to be opened exclusively, followed by `sources`: the list
+// a posting opens.
+std::vector<frame::TableUse> PostingTables(const std::vector<RecapTable>& recap_tables,
+                                           const std::vector<frame::TableUse>& sources);
+
+// Closes the tables `sources` (under their aliases, else their names): a posting is done with them
+// before it builds the index files of its copies, and gives back the pages their indexes held.
+xbase::Status CloseSources(frame::Session& session, const std::vector<frame::TableUse>& sources);
+
 }  // namespace recaps
 
 #endif  // PALUNDA_RECAPS_RECAP_REBUILD_H_

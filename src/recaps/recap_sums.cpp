@@ -2,7 +2,6 @@
 #include "recaps/recap_sums.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "xbase/dbf_field.h"
 #include "xbase/number_text.h"
@@ -10,14 +9,24 @@
 
 namespace recaps {
 
+namespace {
+
+// The width of a whole key: the key fields' widths together.
+size_t KeyWidth(const xbase::WorkArea& area, const std::vector<std::string>& fields) {
+  size_t width = 0;
+  for (const std::string& field : fields) width += static_cast<size_t>(std::max(area.Field(field).length, 0));
+  return width;
+}
+
+}  // namespace
+
 RecapSums::RecapSums(xbase::WorkArea& area, std::vector<std::string> keys, std::vector<std::string> figures,
                      std::vector<std::string> cleared)
-    : area_(area), keys_fields_(std::move(keys)), figures_(std::move(figures)) {
+    : area_(area), keys_fields_(std::move(keys)), figures_(std::move(figures)), rows_(KeyWidth(area, keys_fields_)) {
   figures_.resize(std::min(figures_.size(), kMaxFigures));
   for (const std::string& field : keys_fields_) {
     key_handles_.push_back(area_.Field(field));
     widths_.push_back(static_cast<size_t>(std::max(key_handles_.back().length, 0)));
-    width_ += widths_.back();
   }
   period_field_ = area_.Field("PERIODE");
   for (const std::string& prefix : cleared) {
@@ -34,27 +43,6 @@ RecapSums::RecapSums(xbase::WorkArea& area, std::vector<std::string> keys, std::
   for (size_t i = 0; i < kTripleFields.size(); ++i) {
     decimals_[i] = area_.Field(figures_.front() + std::string(kTripleFields[i])).decimals;
   }
-  slots_.assign(1024, 0);
-}
-
-uint32_t RecapSums::Find(size_t* slot) const {
-  const size_t mask = slots_.size() - 1;
-  for (size_t at = std::hash<std::string_view>{}(key_) & mask;; at = (at + 1) & mask) {
-    if (slots_[at] == 0 || KeyOfRow(slots_[at] - 1) == key_) {
-      *slot = at;
-      return slots_[at] == 0 ? kNone : slots_[at] - 1;
-    }
-  }
-}
-
-void RecapSums::Grow() {
-  slots_.assign(slots_.size() * 2, 0);
-  const size_t mask = slots_.size() - 1;
-  for (uint32_t row = 0; row < sums_.size(); ++row) {
-    size_t at = std::hash<std::string_view>{}(KeyOfRow(row)) & mask;
-    while (slots_[at] != 0) at = (at + 1) & mask;
-    slots_[at] = row + 1;
-  }
 }
 
 void RecapSums::Add(std::initializer_list<std::string_view> key_values, size_t figure, double quantity,
@@ -66,16 +54,11 @@ void RecapSums::Add(std::initializer_list<std::string_view> key_values, size_t f
     const std::string_view kept = text.substr(0, width);
     key_.append(kept).append(width - kept.size(), ' ');
   }
-  size_t slot = 0;
-  uint32_t row = Find(&slot);
-  if (row == kNone) {
-    row = static_cast<uint32_t>(sums_.size());
-    keys_ += key_;
+  bool added = false;
+  const uint32_t row = rows_.Row(key_, &added);
+  if (added) {
     sums_.emplace_back();
     written_.push_back(false);
-    slots_[slot] = row + 1;
-    // At most half the slots taken keeps the probes short.
-    if (2 * sums_.size() > slots_.size()) Grow();
   }
   std::array<double, 3>& sums = sums_[row][figure];
   const double parts[3] = {quantity, cartons, value};
@@ -96,7 +79,9 @@ xbase::Status RecapSums::PutSums(uint32_t row, bool appended, std::string* image
       char* bytes = image->data() + field.offset;
       const std::string_view stored(bytes, static_cast<size_t>(field.length));
       if (!appended && !xbase::IsBlank(stored) && xbase::ParseNumber(stored) == sum) continue;
-      if (!xbase::EncodeNumber(sum, bytes, field.length, field.decimals)) {
+      if (sum == 0) {
+        cleared.zeros[i].copy(bytes, cleared.zeros[i].size());
+      } else if (!xbase::EncodeNumber(sum, bytes, field.length, field.decimals)) {
         return xbase::Status::InvalidArgument(area_.table().path(), "field " + cleared.names[i] + ": the number does not fit");
       }
     }
@@ -110,9 +95,14 @@ xbase::Status RecapSums::Begin(const std::string& aside, std::string_view period
     if (!key_handles_[i].valid()) return xbase::Status::InvalidArgument(path, "no field " + keys_fields_[i]);
   }
   if (!period_field_.valid()) return xbase::Status::InvalidArgument(path, "no field PERIODE");
-  for (const ClearedFigure& cleared : cleared_) {
+  for (ClearedFigure& cleared : cleared_) {
     for (size_t i = 0; i < kTripleFields.size(); ++i) {
-      if (cleared.fields[i].type != 'N') return xbase::Status::InvalidArgument(path, "no number field " + cleared.names[i]);
+      const xbase::FieldHandle& field = cleared.fields[i];
+      if (field.type != 'N') return xbase::Status::InvalidArgument(path, "no number field " + cleared.names[i]);
+      cleared.zeros[i].assign(static_cast<size_t>(field.length), ' ');
+      if (!xbase::EncodeNumber(0, cleared.zeros[i].data(), field.length, field.decimals)) {
+        return xbase::Status::InvalidArgument(path, "field " + cleared.names[i] + ": the number does not fit");
+      }
     }
   }
   period_ = period;
@@ -155,8 +145,7 @@ xbase::Status RecapSums::WriteMonth(std::string_view period_order, std::string_v
   while (s.ok() && !area_.eof() && area_.Text("PERIODE").starts_with(month)) {
     key_.clear();
     for (const xbase::FieldHandle& field : key_handles_) key_ += table.Bytes(field);
-    size_t slot = 0;
-    const uint32_t row = Find(&slot);
+    const uint32_t row = rows_.Find(key_);
     if (row != kNone && !written_[row]) {
       written_[row] = true;
       const uint32_t recno = area_.recno();
@@ -175,16 +164,15 @@ xbase::Status RecapSums::WriteMonth(std::string_view period_order, std::string_v
     if (written_[row]) continue;
     image.assign(table.header().record_length, ' ');
     for (size_t i = 0, offset = 0; i < key_handles_.size(); offset += widths_[i++]) {
-      KeyOfRow(row).copy(image.data() + key_handles_[i].offset, widths_[i], offset);
+      rows_.Key(row).copy(image.data() + key_handles_[i].offset, widths_[i], offset);
     }
     s = PutSums(row, true, &image);
     if (s.ok()) s = copy_->Append(image);
     appended_ = true;
   }
-  keys_.clear();
+  rows_.Clear();
   sums_.clear();
   written_.clear();
-  std::fill(slots_.begin(), slots_.end(), 0);
   return s;
 }
 
@@ -192,6 +180,11 @@ xbase::Status RecapSums::Finish(bool* changed) {
   const xbase::Status s = copy_->Finish();
   copy_.reset();
   *changed = appended_ || differing_ > 0;
+  // What the months held goes back before the index files are built.
+  rows_.Release();
+  std::vector<Sums>().swap(sums_);
+  std::vector<bool>().swap(written_);
+  std::vector<bool>().swap(differs_);
   return s;
 }
 

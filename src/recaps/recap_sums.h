@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "recaps/keyed_rows.h"
 #include "xbase/status.h"
 #include "xbase/table_writer.h"
 #include "xbase/work_area.h"
@@ -52,11 +53,7 @@ class RecapSums {
   static constexpr size_t kMaxFigures = 2;
   using Sums = std::array<std::array<double, 3>, kMaxFigures>;
 
-  // The row of the key in key_, or kNone; `slot` gets where the key is or would go in slots_.
-  static constexpr uint32_t kNone = UINT32_MAX;
-  uint32_t Find(size_t* slot) const;
-  std::string_view KeyOfRow(uint32_t row) const { return std::string_view(keys_).substr(row * width_, width_); }
-  void Grow();
+  static constexpr uint32_t kNone = KeyedRows::kNone;
   // `image` (a record as stored) with the cleared figures set to the sums of `row` (0 for kNone): on
   // a record `appended` every figure, else those whose stored number differs (a blank one counts as
   // differing: it becomes 0).
@@ -68,6 +65,7 @@ class RecapSums {
   struct ClearedFigure {
     std::array<std::string, 3> names;
     std::array<xbase::FieldHandle, 3> fields;
+    std::array<std::string, 3> zeros;  // 0 as each field stores it: most figures a posting writes
     int figure = -1;  // index into figures_, or -1 for a figure only cleared
   };
 
@@ -75,7 +73,6 @@ class RecapSums {
   std::vector<std::string> keys_fields_;
   std::vector<xbase::FieldHandle> key_handles_;
   xbase::FieldHandle period_field_;
-  size_t width_ = 0;  // of a whole key
   std::vector<size_t> widths_;
   std::vector<std::string> figures_;
   // Looked up once: a yearly posting puts a dozen figures on each of hundreds of thousands of rows.
@@ -90,12 +87,10 @@ class RecapSums {
   bool appended_ = false;
   std::string key_;  // the key being looked up, built in place
   // The month's rows in the order first added: their keys (the key fields padded to their widths, one
-  // after the other, width_ bytes a row), sums and whether they were written. Held flat: a busy
-  // month holds tens of thousands of rows.
-  std::string keys_;
+  // after the other), sums and whether they were written.
+  KeyedRows rows_;
   std::vector<Sums> sums_;
   std::vector<bool> written_;
-  std::vector<uint32_t> slots_;  // open addressing over the rows: row + 1, 0 for a free slot
 };
 
 }  // namespace recaps

@@ -107,12 +107,8 @@ std::vector<std::vector<int>> PlanLevels(size_t count, int max, int half) {
 
 class PageWriter {
  public:
-  PageWriter(const NtxHeader& header, const std::vector<std::vector<int>>& plan)
-      : header_(header), plan_(plan), levels_(plan.size()) {
-    size_t pages = 1;
-    for (const auto& level : plan) pages += level.size();
-    file_.reserve(pages * kNtxPageSize);
-    file_.resize(kNtxPageSize);
+  PageWriter(const NtxHeader& header, const std::vector<std::vector<int>>& plan, const NtxPageSink& sink)
+      : header_(header), plan_(plan), sink_(sink), levels_(plan.size()) {
     std::memset(blank_, 0, sizeof blank_);
     for (int i = 0; i <= header.max_items; ++i) {
       PutU16(blank_ + 2 + 2 * i, static_cast<uint16_t>(SlotAt(i)));
@@ -139,15 +135,17 @@ class PageWriter {
     }
   }
 
-  // Write the last page of every level; returns the file with the root set in its header.
-  std::vector<uint8_t> Finish() {
+  // Write the last page of every level, then the header with the root.
+  Status Finish() {
     uint32_t child = 0;
     for (size_t h = 0; h < levels_.size(); ++h) child = Flush(h, child);
     NtxHeader header = header_;
     header.root = child;
     header.first_free = 0;
-    header.Serialize(file_.data());
-    return std::move(file_);
+    uint8_t page[kNtxPageSize] = {};
+    header.Serialize(page);
+    if (status_.ok()) status_ = sink_(0, std::string_view(reinterpret_cast<const char*>(page), kNtxPageSize));
+    return status_;
   }
 
  private:
@@ -163,8 +161,9 @@ class PageWriter {
     Level& level = levels_[h];
     PutU16(level.page, static_cast<uint16_t>(level.count));
     PutU32(level.page + SlotAt(level.count), last_child);
-    const uint32_t offset = static_cast<uint32_t>(file_.size());
-    file_.insert(file_.end(), level.page, level.page + kNtxPageSize);
+    const uint32_t offset = next_;
+    next_ += kNtxPageSize;
+    if (status_.ok()) status_ = sink_(offset, std::string_view(reinterpret_cast<const char*>(level.page), kNtxPageSize));
     std::memcpy(level.page, blank_, kNtxPageSize);
     level.count = 0;
     ++level.page_index;
@@ -173,17 +172,19 @@ class PageWriter {
 
   const NtxHeader& header_;
   const std::vector<std::vector<int>>& plan_;
+  const NtxPageSink& sink_;
   std::vector<Level> levels_;
-  std::vector<uint8_t> file_;
+  uint32_t next_ = kNtxPageSize;
+  Status status_;
   uint8_t blank_[kNtxPageSize];
 };
 
 }  // namespace
 
-std::vector<uint8_t> NtxBuildFile(const NtxHeader& header, const NtxKeys& keys) {
+Status NtxWritePages(const NtxHeader& header, const NtxKeys& keys, const NtxPageSink& sink) {
   const std::vector<uint32_t> order = SortedOrder(keys, header.descending, header.unique);
   const auto plan = PlanLevels(order.size(), header.max_items, header.half_page);
-  PageWriter writer(header, plan);
+  PageWriter writer(header, plan, sink);
   // The keys are read in sorted order, all over the key block: fetch a few ahead.
   constexpr size_t kAhead = 16;
   for (size_t i = 0; i < order.size(); ++i) {
@@ -194,6 +195,16 @@ std::vector<uint8_t> NtxBuildFile(const NtxHeader& header, const NtxKeys& keys) 
     writer.Add(0, 0, keys.recno(order[i]), keys.key(order[i]));
   }
   return writer.Finish();
+}
+
+std::vector<uint8_t> NtxBuildFile(const NtxHeader& header, const NtxKeys& keys) {
+  std::vector<uint8_t> file(kNtxPageSize);
+  NtxWritePages(header, keys, [&file](uint64_t offset, std::string_view page) {
+    if (file.size() < offset + page.size()) file.resize(offset + page.size());
+    std::memcpy(file.data() + offset, page.data(), page.size());
+    return Status::OK();
+  }).IgnoreError();  // this sink never fails
+  return file;
 }
 
 }  // namespace xbase

@@ -3,10 +3,12 @@
 #define PALUNDA_XBASE_NTX_BUILD_H_
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "xbase/ntx_header.h"
+#include "xbase/status.h"
 
 namespace xbase {
 
@@ -31,9 +33,16 @@ class NtxKeys {
   std::vector<uint32_t> recnos_;
 };
 
-// The whole file for `header` over `keys`: header page, then pages in the order the reference runtime
-// writes them (every page full, the last of a level balanced with its left neighbour when under half).
-// A unique index keeps the first record of equal keys.
+// Receives the pages of a file being built: each page's offset and its bytes.
+using NtxPageSink = std::function<Status(uint64_t offset, std::string_view page)>;
+
+// The file for `header` over `keys`, page by page into `sink`: pages in the order the reference
+// runtime writes them (every page full, the last of a level balanced with its left neighbour when
+// under half), each at the offset after the one before, and the header page at 0 last. A unique index
+// keeps the first record of equal keys. The first failure of the sink ends it.
+Status NtxWritePages(const NtxHeader& header, const NtxKeys& keys, const NtxPageSink& sink);
+
+// The whole file as NtxWritePages makes it.
 std::vector<uint8_t> NtxBuildFile(const NtxHeader& header, const NtxKeys& keys);
 
 }  // namespace xbase

@@ -25,8 +25,31 @@ Status NtxIndex::Create(const std::string& path, const NtxHeader& header, const 
     return Status::InvalidArgument(path, "keys of " + std::to_string(keys.key_size()) + " bytes for a key size of " +
                                              std::to_string(header.key_size));
   }
+  // The pages go to the file as they are made, gathered in blocks: the whole file is never in memory.
+  std::unique_ptr<LockedFile> file;
+  Status s = LockedFile::Create(path, &file);
+  if (!s.ok()) return s;
+  constexpr size_t kBlockBytes = 256 * 1024;
+  std::string block;
+  uint64_t block_at = 0;
+  const auto write_block = [&] {
+    const Status written = block.empty() ? Status::OK() : file->WriteAt(block_at, block.data(), block.size());
+    block.clear();
+    return written;
+  };
+  s = NtxWritePages(header, keys, [&](uint64_t offset, std::string_view page) {
+    Status written;
+    if (offset != block_at + block.size() || block.size() >= kBlockBytes) {
+      written = write_block();
+      block_at = offset;
+    }
+    block.append(page);
+    return written;
+  });
+  if (s.ok()) s = write_block();
+  file.reset();
   std::unique_ptr<NtxStore> store;
-  Status s = NtxStore::Create(path, NtxBuildFile(header, keys), mode, &store);
+  if (s.ok()) s = NtxStore::Open(path, mode, &store);
   if (!s.ok()) return s;
   out->reset(new NtxIndex(std::move(store)));
   return Status::OK();

@@ -3,6 +3,8 @@
 #include "xbase/ntx_order.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -12,6 +14,26 @@
 namespace xbase {
 
 namespace {
+
+// Where a key made only of character fields joined by "+" ("CABANG+PERIODE+KODE") lies in a record:
+// each field's offset and length, in order. Empty for any other key, which is evaluated.
+std::vector<std::pair<int, int>> FieldSpans(std::string_view key, const DbfTable& table) {
+  std::vector<std::pair<int, int>> spans;
+  while (true) {
+    const size_t plus = key.find('+');
+    std::string_view name = key.substr(0, plus);
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
+    const FieldHandle field = plain ? table.Handle(name) : FieldHandle();
+    if (!field.valid() || field.type != 'C') return {};
+    spans.emplace_back(field.offset, field.length);
+    if (plus == std::string_view::npos) return spans;
+    key.remove_prefix(plus + 1);
+  }
+}
 
 std::string OrderName(const std::string& path) {
   std::string name = std::filesystem::path(path).stem().string();
@@ -70,6 +92,30 @@ Status NtxOrder::TableKeys(NtxKeys* keys) {
   const uint32_t current = table.recno();
   Status s = table.RefreshCount();
   keys->Reserve(table.record_count());
+  const std::vector<std::pair<int, int>> spans = key_->for_text().empty() ? FieldSpans(key_->key_text(), table)
+                                                                          : std::vector<std::pair<int, int>>();
+  if (s.ok() && !spans.empty()) {
+    // The fields' bytes are the key: read in blocks of records, without evaluating anything.
+    s = table.Flush();
+    constexpr uint32_t kBlock = 4096;
+    const size_t length = table.header().record_length;
+    std::string images, key(static_cast<size_t>(key_->key_size()), ' ');
+    for (uint32_t first = 1; s.ok() && first <= table.record_count(); first += kBlock) {
+      const uint32_t count = std::min(kBlock, table.record_count() - first + 1);
+      s = table.ReadImages(first, count, &images);
+      for (uint32_t i = 0; s.ok() && i < count; ++i) {
+        const char* image = images.data() + i * length;
+        size_t at = 0;
+        for (const auto& [offset, width] : spans) {
+          const size_t kept = std::min(static_cast<size_t>(width), key.size() - at);
+          std::memcpy(key.data() + at, image + offset, kept);
+          at += kept;
+        }
+        keys->Add(key, first + i);
+      }
+    }
+    return s;
+  }
   std::string key;
   for (uint32_t recno = 1; s.ok() && recno <= table.record_count(); ++recno) {
     s = table.GoTo(recno);

@@ -16,8 +16,9 @@ namespace xbase {
 
 namespace {
 
-// Past this many cached pages the cache is emptied between operations.
-constexpr size_t kMaxCachedPages = 1 << 16;
+// Past this many cached pages (4 MB) the cache is emptied between operations: a walk through a large
+// index keeps no more than that, however much of the file it reads.
+constexpr size_t kMaxCachedPages = 1 << 12;
 // The smallest mapping; larger ones double until they cover the file.
 constexpr uint64_t kMinMapSize = uint64_t{1} << 16;
 
@@ -36,16 +37,6 @@ Status NtxStore::Open(const std::string& path, NtxOpenMode mode, std::unique_ptr
   if (!s.ok()) return s;
   *out = std::move(store);
   return Status::OK();
-}
-
-Status NtxStore::Create(const std::string& path, const std::vector<uint8_t>& pages, NtxOpenMode mode,
-                        std::unique_ptr<NtxStore>* out) {
-  std::unique_ptr<LockedFile> file;
-  Status s = LockedFile::Create(path, &file);
-  if (s.ok()) s = file->WriteAt(0, pages.data(), pages.size());
-  if (!s.ok()) return s;
-  file.reset();
-  return Open(path, mode, out);
 }
 
 Status NtxStore::Rewrite(const std::vector<uint8_t>& pages) {

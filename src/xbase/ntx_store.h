@@ -29,9 +29,6 @@ class NtxStore {
  public:
   // Open `path`, taking the whole-file lock of `mode` without waiting, and read its header.
   static Status Open(const std::string& path, NtxOpenMode mode, std::unique_ptr<NtxStore>* out);
-  // Write a new file made of `pages` (page 0 the header) over `path`, alone, then open it in `mode`.
-  static Status Create(const std::string& path, const std::vector<uint8_t>& pages, NtxOpenMode mode,
-                       std::unique_ptr<NtxStore>* out);
   // Replace the whole open file by `pages` under the exclusive index lock, as a reindex does.
   Status Rewrite(const std::vector<uint8_t>& pages);
 

@@ -8,7 +8,7 @@ namespace xbase {
 namespace {
 
 // Records are written once this many bytes of them are gathered.
-constexpr size_t kBlockBytes = 1 << 20;
+constexpr size_t kBlockBytes = 256 * 1024;
 
 }  // namespace
 
@@ -22,6 +22,7 @@ Status TableWriter::Create(const std::string& path, std::string header_bytes, st
   if (s.ok()) s = LockedFile::Create(path, &file);
   if (!s.ok()) return s;
   writer->reset(new TableWriter(std::move(file), std::move(header_bytes), std::move(header)));
+  (*writer)->gathered_.reserve(kBlockBytes + (*writer)->header_.record_length);
   return Status::OK();
 }
 

@@ -14,8 +14,10 @@
 #include "ntx_test_helpers.h"
 #include "support/files.h"
 #include "support/fixtures.h"
+#include "support/temp_folder.h"
 #include "xbase/ntx_check.h"
 #include "xbase/ntx_index.h"
+#include "xbase/ntx_orders.h"
 #include "xbase/ntx_page.h"
 
 namespace xbase {
@@ -126,6 +128,30 @@ TEST(NtxFixture, DescendingSeekLandsOnNextInIndexOrder) {
   EXPECT_EQ(index->recno(), ReadOrderFile("CUST7.order.txt").records[1]);
 }
 
+// A file built for the fixture index `name` holds the reference file's header (whole, or with
+// `same_version` false from its root on) and the same items on the same pages.
+void ExpectReferencePages(const std::string& ours, const std::string& name, bool same_version) {
+  const std::unique_ptr<NtxIndex> index = OpenFixture(name);
+  const NtxHeader& h = index->header();
+  std::string reference = support::ReadFile(support::Fixture("xbase/" + name + ".ntx"));
+  std::string built = ours;
+  ASSERT_EQ(built.size(), reference.size());
+  const size_t from = same_version ? 0 : 4;
+  EXPECT_TRUE(built.compare(from, kNtxPageSize - from, reference, from, kNtxPageSize - from) == 0);
+  for (size_t offset = kNtxPageSize; offset < built.size(); offset += kNtxPageSize) {
+    const NtxPage mine(reinterpret_cast<uint8_t*>(built.data() + offset), h);
+    const NtxPage theirs(reinterpret_cast<uint8_t*>(reference.data() + offset), h);
+    ASSERT_EQ(mine.count(), theirs.count()) << "page " << offset;
+    for (int i = 0; i <= mine.count(); ++i) {
+      EXPECT_EQ(mine.child(i), theirs.child(i));
+      if (i < mine.count()) {
+        EXPECT_EQ(mine.recno(i), theirs.recno(i));
+        EXPECT_EQ(mine.key_view(i, h.key_size), theirs.key_view(i, h.key_size));
+      }
+    }
+  }
+}
+
 // The bulk build of a fixture's items gives the same header and the same items on the same pages
 // as the reference runtime's own build.
 TEST(NtxFixture, BulkBuildLaysOutPagesLikeTheReference) {
@@ -142,22 +168,30 @@ TEST(NtxFixture, BulkBuildLaysOutPagesLikeTheReference) {
     const NtxHeader fresh = NtxHeader::ForKey(h.key_size, h.key_decimals, h.key_expression, h.for_condition,
                                               h.unique, h.descending);
     const std::vector<uint8_t> built = NtxBuildFile(fresh, keys);
-    const std::string file = support::ReadFile(support::Fixture("xbase/" + std::string(name) + ".ntx"));
-    std::vector<uint8_t> reference(file.begin(), file.end());
-    ASSERT_EQ(built.size(), reference.size());
-    EXPECT_TRUE(std::equal(built.begin(), built.begin() + kNtxPageSize, reference.begin()));
-    for (size_t offset = kNtxPageSize; offset < built.size(); offset += kNtxPageSize) {
-      const NtxPage ours(const_cast<uint8_t*>(built.data() + offset), h);
-      const NtxPage theirs(reference.data() + offset, h);
-      ASSERT_EQ(ours.count(), theirs.count()) << "page " << offset;
-      for (int i = 0; i <= ours.count(); ++i) {
-        EXPECT_EQ(ours.child(i), theirs.child(i));
-        if (i < ours.count()) {
-          EXPECT_EQ(ours.recno(i), theirs.recno(i));
-          EXPECT_EQ(ours.key_view(i, h.key_size), theirs.key_view(i, h.key_size));
-        }
-      }
+    ExpectReferencePages(std::string(built.begin(), built.end()), name, true);
+  }
+}
+
+// Each fixture index built over a copy of its table, as a reindex builds it, holds the reference
+// file's items page for page: keys made of fields and keys evaluated alike.
+TEST(NtxFixture, AnIndexBuiltOverItsTableIsTheReferenceFile) {
+  support::TempFolder dir;
+  const std::string cust = support::CopyFixture(dir, "xbase/CUST.dbf");
+  support::CopyFixture(dir, "xbase/CUST.fpt");
+  const std::string stok = support::CopyFixture(dir, "xbase/STOK.dbf");
+  for (const char* name : kFixtureIndexes) {
+    SCOPED_TRACE(name);
+    const std::string built = dir.File(std::string(name) + ".ntx");
+    ASSERT_TRUE(BuildIndexFiles(name[0] == 'S' ? stok : cust, {{built, RecipeOf(OpenFixture(name)->header())}}).ok());
+    if (name[0] == 'C') {
+      ExpectReferencePages(support::ReadFile(built), name, false);
+      continue;
     }
+    // The reference runtime grew STOK1 a key at a time (equal keys not by record): its pages are not a
+    // build's. Its key taken from the fields' bytes gives the pages the same key evaluated gives.
+    const std::string evaluated = dir.File("STOK1E.ntx");
+    ASSERT_TRUE(BuildIndexFiles(stok, {{evaluated, {"GUDANG + KODE + \"\""}}}).ok());
+    EXPECT_TRUE(support::ReadFile(built).substr(kNtxPageSize) == support::ReadFile(evaluated).substr(kNtxPageSize));
   }
 }
 
