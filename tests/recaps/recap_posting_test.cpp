@@ -284,12 +284,16 @@ TEST_F(RecapPostingTest, APostingCutShortElsewhereIsDroppedAndToldWhenTheClerkPo
   ASSERT_EQ(support::WaitChild(pid), 0);
   EXPECT_EQ(Everything(), posted);
 
+  std::vector<std::string> log;
+  rig.con.set_log([&log](std::string_view line) { log.emplace_back(line); });
   rig.term.AddKeys(support::Keys({support::Line("31122026"), {'Y', key::kEnter}}));
   ASSERT_TRUE(RKPDATA(rig.session, {}).ok());
-  // Six tables and their 21 index files.
-  EXPECT_TRUE(support::ShownOnRow(rig.term, 24,
-                                  "Posting terputus di " + xbase::JournalHostName() + " (proses " + std::to_string(pid) +
-                                      ") dibatalkan: 27 file tidak berubah"));
+  // Told in passing, and logged: six tables and their 21 index files.
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("Posting terputus di " + xbase::JournalHostName() + " (proses " + std::to_string(pid) +
+                        ") dibatalkan: 27 file tidak berubah"),
+            std::string::npos)
+      << log[0];
   EXPECT_EQ(Rows("RKP_RLS", {"RELASI", "JL_QTY", "JL_CRT", "JL_VAL"})[1], "RELASI=AC01 JL_QTY=4 JL_CRT=2.25 JL_VAL=1350.00");
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(data.path())) {

@@ -220,7 +220,7 @@ TEST_F(NegotiationExchangeTest, TheConfirmationScreenOffersTheTransferFolderAndS
 
   support::TempFolder empty;
   confirm(support::Keys({{key::kHome, 25}, support::Line(empty.path()), {key::kEnter, ' '}}));
-  EXPECT_TRUE(support::Shown(branch.rig.term, empty.path() + "/app_bac1.dbf: no such file"));
+  EXPECT_TRUE(support::Shown(branch.rig.term, "File app_bac1.dbf tidak ditemukan di " + empty.path()));
 
   Send({"0000000042"});
   ApproveAtHeadOffice();
