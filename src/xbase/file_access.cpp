@@ -64,7 +64,14 @@ Status ParseFileAccess(std::string_view text, FileAccess* access) {
   return Status::OK();
 }
 
-bool MapsFileAt(int fd) {
+bool OnSharedFileSystem(int fd) {
+  struct statfs info;
+  // A file system that cannot say what it is gets the careful way.
+  if (::fstatfs(fd, &info) != 0) return true;
+  return SharedOverTheNetwork(static_cast<int64_t>(info.f_type));
+}
+
+bool MapsFiles(bool shared_file_system) {
   switch (FileAccessSetting()) {
     case FileAccess::kMapped:
       return true;
@@ -73,10 +80,9 @@ bool MapsFileAt(int fd) {
     case FileAccess::kAutomatic:
       break;
   }
-  struct statfs info;
-  // A file system that cannot say what it is gets the careful way.
-  if (::fstatfs(fd, &info) != 0) return false;
-  return !SharedOverTheNetwork(static_cast<int64_t>(info.f_type));
+  return !shared_file_system;
 }
+
+bool MapsFileAt(int fd) { return MapsFiles(OnSharedFileSystem(fd)); }
 
 }  // namespace xbase

@@ -33,8 +33,13 @@ bool Flushing();
 // Reads "automatic", "mapped" or "direct" (any case); InvalidArgument for anything else.
 Status ParseFileAccess(std::string_view text, FileAccess* access);
 
-// Whether the open file `fd` is reached through maps: the setting, or when automatic, whether the file
-// lives on a local file system.
+// Whether the open file `fd` lies where other machines may change it behind this one's page cache: a
+// network or user-space file system, or one that cannot say what it is.
+bool OnSharedFileSystem(int fd);
+// Whether a file is reached through maps: the setting, or when automatic, where its file system is
+// not shared with other machines (OnSharedFileSystem).
+bool MapsFiles(bool shared_file_system);
+// Whether the open file `fd` is reached through maps.
 bool MapsFileAt(int fd);
 
 }  // namespace xbase

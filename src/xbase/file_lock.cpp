@@ -85,7 +85,11 @@ Status LockedFile::Create(const std::string& path, std::unique_ptr<LockedFile>* 
 }
 
 LockedFile::LockedFile(std::string path, int fd, OpenMode mode)
-    : path_(std::move(path)), fd_(fd), mode_(mode), mapped_(MapsFileAt(fd)) {
+    : path_(std::move(path)),
+      fd_(fd),
+      mode_(mode),
+      shared_file_system_(OnSharedFileSystem(fd)),
+      mapped_(MapsFiles(shared_file_system_)) {
   struct stat st;
   if (::fstat(fd, &st) == 0) identity_ = FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }

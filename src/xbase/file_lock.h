@@ -47,6 +47,9 @@ class LockedFile {
   int fd() const { return fd_; }
   // True when the file's folder is reached through maps (a local disk, or as Palunda.ini says).
   bool mapped() const { return mapped_; }
+  // True when the file lies on a network or user-space file system (asked once, at the open): there
+  // another machine's cache may hold its pages, so nothing is written through a map of it.
+  bool on_shared_file_system() const { return shared_file_system_; }
   // Device and inode: the same for every handle of the file.
   const FileIdentity& identity() const { return identity_; }
   // True while this thread's save holds back writes to the file (xbase/save_journal.h): its bytes
@@ -86,6 +89,7 @@ class LockedFile {
   int fd_;
   FileIdentity identity_;
   OpenMode mode_;
+  bool shared_file_system_;
   mutable bool mapped_;
   mutable const char* map_ = nullptr;
   mutable uint64_t map_size_ = 0;
