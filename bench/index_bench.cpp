@@ -180,7 +180,8 @@ void BM_SharedTableAppendTwoIndexes(benchmark::State& state) {
     for (size_t r = 1; r <= codes.size(); ++r) Check(bench.AppendOne(codes[r - 1], r), state);
     writes += ::bench::WriteCalls() - before;
   }
-  state.counters["writes_per_record"] = static_cast<double>(writes) / static_cast<double>(state.iterations() * codes.size());
+  const double records = static_cast<double>(state.iterations() * codes.size());
+  state.counters["writes_per_record"] = static_cast<double>(writes) / records;
 }
 BENCHMARK(BM_SharedTableAppendTwoIndexes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
