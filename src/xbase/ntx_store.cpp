@@ -124,13 +124,15 @@ Status NtxStore::ReadHeader() {
 
 // A moved version means other writers changed pages: drop the cache and read the header again.
 Status NtxStore::Refresh() {
-  // In exclusive use the cache is trusted, unless a save's writes were dropped since.
-  if (mode() == NtxOpenMode::kExclusive && undo_seen_ != SaveJournal::UndoCount()) {
-    undo_seen_ = SaveJournal::UndoCount();
-    DropCache();
-    return ReadHeader();
-  }
-  if (mode() != NtxOpenMode::kExclusive) {
+  // In exclusive use, and while a save holds the write lock, nobody else can move the version: the
+  // cache is trusted, unless a save's writes were dropped since.
+  if (mode() == NtxOpenMode::kExclusive || held_) {
+    if (undo_seen_ != SaveJournal::UndoCount()) {
+      undo_seen_ = SaveJournal::UndoCount();
+      DropCache();
+      return ReadHeader();
+    }
+  } else {
     uint16_t version = 0;
     Status s = ReadVersion(&version);
     if (!s.ok()) return s;

@@ -16,6 +16,7 @@
 #include "support/temp_folder.h"
 #include "xbase/ntx_check.h"
 #include "xbase/ntx_index.h"
+#include "xbase/save_journal.h"
 
 namespace xbase {
 namespace {
@@ -233,16 +234,17 @@ TEST(NtxUpdate, SecondHandleSeesChangesAndKeepsItsPlace) {
   EXPECT_TRUE(NtxIndex::Open(path, NtxOpenMode::kShared, &reader).IsInUse());
 }
 
-// Write calls this thread made so far, as the kernel counts them.
-uint64_t WriteCalls() {
+// Read or write calls ("syscr:", "syscw:") this thread made so far, as the kernel counts them.
+uint64_t IoCalls(const std::string& which) {
   std::ifstream io("/proc/thread-self/io");
   std::string name;
   uint64_t value = 0;
   while (io >> name >> value) {
-    if (name == "syscw:") return value;
+    if (name == which) return value;
   }
   return 0;
 }
+uint64_t WriteCalls() { return IoCalls("syscw:"); }
 
 // On a local disk an insert writes the pages the file already holds, and the header, through the map:
 // the only write calls add pages at the end. A second handle sees every insert at once, and the file
@@ -284,6 +286,40 @@ TEST(NtxUpdate, InsertsWriteThePagesTheFileHoldsThroughTheMapOnALocalDisk) {
   reader.reset();
   ASSERT_TRUE(NtxIndex::Open(path, NtxOpenMode::kShared, &reader).ok());
   ExpectSound(*reader, model);
+}
+
+// While a save holds an index's write lock nobody else can write it: its seeks trust the pages cached
+// and read nothing from the file, not even the header's version, whichever way the file is reached.
+TEST(NtxUpdate, SeeksUnderASavesWriteLockReadNothingOnceThePagesAreCached) {
+  TempFolder dir;
+  NtxKeys keys(8);
+  for (uint32_t r = 1; r <= 2000; ++r) keys.Add(std::to_string(10000000 + 2 * r), r);
+  std::unique_ptr<NtxIndex> index;
+  const std::string path = dir.File("H.ntx");
+  ASSERT_TRUE(NtxIndex::Create(path, NtxHeader::ForKey(8, 0, "KODE", "", false, false), keys, NtxOpenMode::kShared,
+                               &index)
+                  .ok());
+  ASSERT_TRUE(SaveJournal::Begin(dir.path()).ok());
+  ASSERT_TRUE(index->store().HoldWriteLock().ok());
+  ASSERT_TRUE(index->Insert("10000001", 2001).ok());  // the save now holds back the file's bytes
+  bool found = false;
+  ASSERT_TRUE(index->Seek("10000001", &found).ok());
+  ASSERT_TRUE(index->Seek("10001000", &found).ok());
+  const uint64_t first = IoCalls("syscr:");
+  const uint64_t own_reads = IoCalls("syscr:") - first;  // reading the count is a read call itself
+  const uint64_t reads_before = IoCalls("syscr:");
+  for (int i = 0; i < 100; ++i) {
+    ASSERT_TRUE(index->Seek(i % 2 == 0 ? "10000001" : "10001000", &found).ok());
+    EXPECT_TRUE(found);
+  }
+  EXPECT_EQ(IoCalls("syscr:") - reads_before, own_reads);
+  ASSERT_TRUE(SaveJournal::Commit().ok());
+  index->store().ReleaseHeldLock();
+  std::unique_ptr<NtxIndex> other;
+  ASSERT_TRUE(NtxIndex::Open(path, NtxOpenMode::kShared, &other).ok());
+  ASSERT_TRUE(other->Seek("10000001", &found).ok());
+  EXPECT_TRUE(found);
+  EXPECT_EQ(other->recno(), 2001u);
 }
 
 // A rebuild by one handle moves the version on: another handle drops the pages it had cached, and
