@@ -4,6 +4,7 @@
 #ifndef PALUNDA_BENCH_BACKGROUND_WRITER_H_
 #define PALUNDA_BENCH_BACKGROUND_WRITER_H_
 
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -58,6 +59,12 @@ class BackgroundWriter {
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
+
+// The runs of a save benchmark: flushed (flush:1) alone and beside a background writer (writer:1),
+// and not flushed.
+inline void FlushedAloneAndBesideAWriter(benchmark::internal::Benchmark* run) {
+  run->ArgNames({"flush", "writer"})->Args({1, 0})->Args({1, 1})->Args({0, 0})->Unit(benchmark::kMillisecond);
+}
 
 }  // namespace bench
 

@@ -346,6 +346,12 @@ sales::SalesOrder EighteenLines(xbase::Date date) {
   return order;
 }
 
+// The runs of a save: at each scale alone, and at 1 and 100 beside a background writer (writer:1).
+void SavedAtEachScale(benchmark::internal::Benchmark* run) {
+  run->ArgNames({"scale", "writer"})->ArgsProduct({{1, 50, 100, 200}, {0}})->Args({1, 1})->Args({100, 1});
+  run->Unit(benchmark::kMillisecond);
+}
+
 // Scale 1 (a hundredth of the shape) is the small folder the big ones are held against; writer:1 runs
 // another program writing 100 MB/s to the same disk beside the save.
 void SaveEighteenLineOrder(benchmark::State& state) {
@@ -363,12 +369,7 @@ void SaveEighteenLineOrder(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(SaveEighteenLineOrder)
-    ->ArgNames({"scale", "writer"})
-    ->ArgsProduct({{1, 50, 100, 200}, {0}})
-    ->Args({1, 1})
-    ->Args({100, 1})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveEighteenLineOrder)->Apply(SavedAtEachScale);
 
 // A giro received for another branch, so that it may pay any customer's notes, registered before
 // each receipt: each receipt's giro carries its own lines only.
@@ -428,12 +429,7 @@ void SaveReceiptOf100Lines(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(SaveReceiptOf100Lines)
-    ->ArgNames({"scale", "writer"})
-    ->ArgsProduct({{1, 50, 100, 200}, {0}})
-    ->Args({1, 1})
-    ->Args({100, 1})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveReceiptOf100Lines)->Apply(SavedAtEachScale);
 
 void RebuildIndexes(benchmark::State& state, const char* table) {
   Workstation station(state);

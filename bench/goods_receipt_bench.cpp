@@ -78,11 +78,6 @@ void SaveEighteenLineReceipt(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK(SaveEighteenLineReceipt)
-    ->ArgNames({"flush", "writer"})
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->Args({0, 0})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveEighteenLineReceipt)->Apply(bench::FlushedAloneAndBesideAWriter);
 
 }  // namespace

@@ -127,12 +127,7 @@ void BM_SaveNewReceiptOf100Lines(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK(BM_SaveNewReceiptOf100Lines)
-    ->ArgNames({"flush", "writer"})
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->Args({0, 0})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNewReceiptOf100Lines)->Apply(bench::FlushedAloneAndBesideAWriter);
 
 void BM_CorrectReceiptOf100Lines(benchmark::State& state) {
   xbase::SetFlushing(state.range(0) != 0);
@@ -150,11 +145,6 @@ void BM_CorrectReceiptOf100Lines(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK(BM_CorrectReceiptOf100Lines)
-    ->ArgNames({"flush", "writer"})
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->Args({0, 0})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectReceiptOf100Lines)->Apply(bench::FlushedAloneAndBesideAWriter);
 
 }  // namespace

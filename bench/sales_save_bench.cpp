@@ -71,11 +71,6 @@ void SaveEighteenLineOrder(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(SaveEighteenLineOrder)
-    ->ArgNames({"flush", "writer"})
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->Args({0, 0})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveEighteenLineOrder)->Apply(bench::FlushedAloneAndBesideAWriter);
 
 }  // namespace
