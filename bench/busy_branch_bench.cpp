@@ -1,14 +1,18 @@
 // The screens a busy branch waits on, measured on two years of its data (busy_branch.h) at half, once
 // and twice the shape, so growth shows: the stock card of the busiest item and the customer card of the
-// biggest customer (each with its page tables), "Generate Stock", the yearly recap and closing-stock
-// postings, the receivables list over two years, the order and receipt saves, and the index rebuild
-// of the three largest tables. The folders are kept between runs (see BusyBranchAt); the saves write
-// into a copy. Each reports the peak of resident memory while it ran ("peak_MB"). The reports are timed
-// until their output dialog shows; erasing their page tables afterwards is "erase_ms".
+// biggest customer (each with its page tables), the receivables list over two years, the order and
+// receipt saves, and the index rebuild of the three largest tables; and "Generate Stock", the yearly
+// and monthly recap postings and the closing-stock posting, also at four times the shape, each posting
+// into a fresh copy of the folder, the first posting and a repeated one apart. The folders are kept
+// between runs (see BusyBranchAt); the saves and postings write into a copy. Each reports the peak of
+// resident memory while it ran ("peak_MB"). The reports are timed until their output dialog shows;
+// erasing their page tables afterwards is "erase_ms".
 //
 //   build/bin/busy_branch_bench --benchmark_filter=StockCard
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,11 +20,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "background_writer.h"
@@ -132,24 +138,35 @@ double StatusMegabytes(std::string_view key) {
 // The peaks of memory while a benchmark runs: of resident memory ("peak_MB", the kernel's high-water
 // mark, which counts the pages of the mapped tables read) and of the program's own memory
 // ("heap_MB", resident anonymous memory sampled every 2 ms). Memory freed by earlier benchmarks is
-// handed back first; run one benchmark a process for exact peaks.
+// handed back first; run one benchmark a process for exact peaks. Between Pause and Resume (work
+// outside the timed part) nothing counts.
 class MemoryPeaks {
  public:
   MemoryPeaks() {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
+    Resume();
     sampler_ = std::thread([this] {
       while (!stop_) {
-        heap_ = std::max(heap_.load(), StatusMegabytes("RssAnon:"));
+        if (counting_) heap_ = std::max(heap_.load(), StatusMegabytes("RssAnon:"));
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
       }
     });
   }
   ~MemoryPeaks() { Stop(); }
 
+  void Pause() {
+    counting_ = false;
+    peak_ = std::max(peak_, StatusMegabytes("VmHWM:"));
+  }
+  void Resume() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    counting_ = true;
+  }
+
   void Report(benchmark::State& state) {
     Stop();
-    state.counters["peak_MB"] = StatusMegabytes("VmHWM:");
+    if (counting_) Pause();
+    state.counters["peak_MB"] = peak_;
     state.counters["heap_MB"] = heap_.load();
   }
 
@@ -160,7 +177,9 @@ class MemoryPeaks {
   }
 
   std::atomic<bool> stop_{false};
+  std::atomic<bool> counting_{false};
   std::atomic<double> heap_{0};
+  double peak_ = 0;
   std::thread sampler_;
 };
 
@@ -174,11 +193,10 @@ class Workstation {
       return;
     }
     if (copy) {
-      const std::string from = dir_;
-      dir_ += "-copy";
-      fs::remove_all(dir_);
-      fs::copy(from, dir_, fs::copy_options::recursive);
-      copied_ = true;
+      // A copy of its own for each process: two benchmark programs may run side by side.
+      kept_ = dir_;
+      dir_ += "-copy-" + std::to_string(::getpid());
+      CopyAfresh();
     }
     clock.Set({facts.today, 9 * 3600});
     session.SetSearchPath(dir_);
@@ -190,7 +208,29 @@ class Workstation {
   ~Workstation() {
     if (peaks_ != nullptr) peaks_->Report(state_);
     session.CloseTables();
-    if (copied_) fs::remove_all(dir_);
+    if (!kept_.empty()) fs::remove_all(dir_);
+  }
+
+  // Makes the copy again from the kept folder, every table closed first, and waits until it is on
+  // the disk: a posting timed after it finds the folder as a branch's stands, not a copy still being
+  // written out that its own flushes would wait for.
+  void CopyAfresh() {
+    session.CloseTables();
+    fs::remove_all(dir_);
+    fs::copy(kept_, dir_, fs::copy_options::recursive);
+    const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0 || ::syncfs(fd) != 0) state_.SkipWithError("the copy could not be made durable");
+    if (fd >= 0) ::close(fd);
+  }
+
+  // Work outside the timed part: neither its time nor its memory counts.
+  void Pause() {
+    state_.PauseTiming();
+    peaks_->Pause();
+  }
+  void Resume() {
+    peaks_->Resume();
+    state_.ResumeTiming();
   }
 
   // The folder the session works in.
@@ -214,7 +254,7 @@ class Workstation {
   benchmark::State& state_;
   std::unique_ptr<MemoryPeaks> peaks_;
   std::string dir_;
-  bool copied_ = false;
+  std::string kept_;  // the folder copied, when the session works on a copy
 };
 
 // The first day of the two years.
@@ -278,33 +318,73 @@ void CustomerCardOfTheBiggestCustomer(benchmark::State& state) {
 }
 BENCHMARK(CustomerCardOfTheBiggestCustomer)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The first run writes every line's average; later runs find most of them in place.
-void GenerateStock(benchmark::State& state) {
-  Workstation station(state);
-  if (!station.ready || !station.Opened(frame::OpenTables(station.session, stock::RegenerationTables()))) return;
-  for (auto _ : state) bench::Must(stock::Regenerate(station.session.tables(), "", ""));
-  state.counters["movements"] = station.facts.note_lines + station.facts.purchase_lines;
-}
-BENCHMARK(GenerateStock)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
+// A posting into a fresh copy of the folder each iteration, the copy made outside the timed part.
+// `first` times the first posting into the copy, the one a branch runs; `repeated` posts once outside
+// the timed part and times posting the same again, which finds what it writes already in place.
+enum class Run { kFirst, kRepeated };
 
-void YearlyRecapPosting(benchmark::State& state) {
-  Workstation station(state);
-  if (!station.ready) return;
-  const std::string year = xbase::StrZero(station.facts.today.year(), 4);
-  for (auto _ : state) {
-    if (!recaps::PostRecaps(station.session, year)) state.SkipWithError("the posting failed");
-  }
-}
-BENCHMARK(YearlyRecapPosting)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void ClosingStockPosting(benchmark::State& state) {
-  Workstation station(state);
+void TimePosting(benchmark::State& state, Run run, const std::function<bool(Workstation&)>& post) {
+  Workstation station(state, true);
   if (!station.ready) return;
   for (auto _ : state) {
-    if (!recaps::PostClosingStock(station.session, station.facts.today)) state.SkipWithError("the posting failed");
+    station.Pause();
+    station.CopyAfresh();
+    const bool posted = run == Run::kFirst || post(station);
+    station.Resume();
+    if (!posted || !post(station)) {
+      state.SkipWithError("the posting failed");
+      break;
+    }
   }
 }
-BENCHMARK(ClosingStockPosting)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// "Generate Stock" of every item and warehouse: the first run writes every line's average, a
+// repeated one finds most of them in place.
+void GenerateStock(benchmark::State& state, Run run) {
+  TimePosting(state, run, [](Workstation& station) {
+    const bool opened = static_cast<bool>(frame::OpenTables(station.session, stock::RegenerationTables()));
+    const bool done = opened && stock::Regenerate(station.session.tables(), "", "").ok();
+    station.session.CloseTables();
+    return done;
+  });
+}
+
+// "Rekap Data Penjualan 1 Tahun" of the folder's year.
+void YearlyRecapPosting(benchmark::State& state, Run run) {
+  TimePosting(state, run, [](Workstation& station) {
+    return recaps::PostRecaps(station.session, xbase::StrZero(station.facts.today.year(), 4));
+  });
+}
+
+// "Rekap Data Penjualan Bulanan" of the last whole month before the folder's process date.
+void MonthlyRecapPosting(benchmark::State& state, Run run) {
+  TimePosting(state, run, [](Workstation& station) {
+    const xbase::Date today = station.facts.today;
+    return recaps::PostRecaps(station.session, recaps::PeriodOf(today - today.day()));
+  });
+}
+
+// "Posting Stock Akhir" of the folder's process date.
+void ClosingStockPosting(benchmark::State& state, Run run) {
+  TimePosting(state, run,
+              [](Workstation& station) { return recaps::PostClosingStock(station.session, station.facts.today); });
+}
+
+// Each posting as NAME/first/SCALE and NAME/repeated/SCALE.
+const bool kPostingsRegistered = [] {
+  const std::pair<const char*, void (*)(benchmark::State&, Run)> postings[] = {
+      {"GenerateStock", GenerateStock},
+      {"YearlyRecapPosting", YearlyRecapPosting},
+      {"MonthlyRecapPosting", MonthlyRecapPosting},
+      {"ClosingStockPosting", ClosingStockPosting}};
+  for (const auto& [name, posting] : postings) {
+    for (const auto& [run_name, run] : {std::pair{"first", Run::kFirst}, std::pair{"repeated", Run::kRepeated}}) {
+      benchmark::RegisterBenchmark((std::string(name) + "/" + run_name).c_str(), posting, run)
+          ->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(3);
+    }
+  }
+  return true;
+}();
 
 void ReceivablesListOverTwoYears(benchmark::State& state) {
   Workstation station(state);

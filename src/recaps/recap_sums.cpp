@@ -110,29 +110,40 @@ xbase::Status RecapSums::Begin(const std::string& aside, std::string_view period
   std::string header;
   xbase::Status s = table.HeaderBytes(&header);
   if (s.ok()) s = xbase::TableWriter::Create(aside, std::move(header), &copy_);
-  differs_.assign(static_cast<size_t>(table.record_count()) + 1, false);
-  // The records go over in blocks; the rows of the period lose their figures on the way. A deleted
-  // row is passed over, as the walk of the period's rows passes over it.
+  unwritten_.assign(static_cast<size_t>(table.record_count()) + 1, false);
+  // The records go over as they are, in blocks; a row of the period is noted, to be written again
+  // only when its figures change (WriteMonth, ClearUnwritten). A deleted row is passed over, as the
+  // walk of the period's rows passes over it.
   constexpr uint32_t kBlock = 4096;
   const size_t length = table.header().record_length;
-  std::string images, image;
+  std::string images;
   for (uint32_t first = 1; s.ok() && first <= table.record_count(); first += kBlock) {
     const uint32_t count = std::min(kBlock, table.record_count() - first + 1);
     s = table.ReadImages(first, count, &images);
     for (uint32_t i = 0; s.ok() && i < count; ++i) {
       const std::string_view stored = std::string_view(images).substr(i * length, length);
-      if (stored[0] == '*' || !InPeriod(stored)) {
-        s = copy_->Append(stored);
-        continue;
-      }
-      image.assign(stored);
-      s = PutSums(kNone, false, &image);
-      if (s.ok() && image != stored) {
-        differs_[first + i] = true;
-        ++differing_;
-      }
-      if (s.ok()) s = copy_->Append(image);
+      if (stored[0] != '*' && InPeriod(stored)) unwritten_[first + i] = true;
+      s = copy_->Append(stored);
     }
+  }
+  return s;
+}
+
+xbase::Status RecapSums::Rewrite(uint32_t recno, std::string_view stored, uint32_t row, std::string* image) {
+  image->assign(stored);
+  xbase::Status s = PutSums(row, false, image);
+  if (!s.ok() || *image == stored) return s;
+  ++differing_;
+  return copy_->Replace(recno, *image);
+}
+
+xbase::Status RecapSums::ClearUnwritten() {
+  xbase::Status s;
+  std::string image;
+  for (uint32_t recno = 1; s.ok() && recno < unwritten_.size(); ++recno) {
+    if (!unwritten_[recno]) continue;
+    s = area_.GoTo(recno);
+    if (s.ok()) s = Rewrite(recno, area_.table().record(), kNone, &image);
   }
   return s;
 }
@@ -148,15 +159,8 @@ xbase::Status RecapSums::WriteMonth(std::string_view period_order, std::string_v
     const uint32_t row = rows_.Find(key_);
     if (row != kNone && !written_[row]) {
       written_[row] = true;
-      const uint32_t recno = area_.recno();
-      image.assign(table.record());
-      s = PutSums(row, false, &image);
-      const bool differs = image != table.record();
-      if (differs != differs_[recno]) {
-        differs_[recno] = differs;
-        differing_ += differs ? 1 : -1;
-      }
-      if (s.ok()) s = copy_->Replace(recno, image);
+      unwritten_[area_.recno()] = false;
+      s = Rewrite(area_.recno(), table.record(), row, &image);
     }
     if (s.ok()) s = area_.Skip();
   }
@@ -177,14 +181,15 @@ xbase::Status RecapSums::WriteMonth(std::string_view period_order, std::string_v
 }
 
 xbase::Status RecapSums::Finish(bool* changed) {
-  const xbase::Status s = copy_->Finish();
+  xbase::Status s = ClearUnwritten();
+  if (s.ok()) s = copy_->Finish();
   copy_.reset();
   *changed = appended_ || differing_ > 0;
   // What the months held goes back before the index files are built.
   rows_.Release();
   std::vector<Sums>().swap(sums_);
   std::vector<bool>().swap(written_);
-  std::vector<bool>().swap(differs_);
+  std::vector<bool>().swap(unwritten_);
   return s;
 }
 

@@ -30,9 +30,10 @@ class RecapSums {
   RecapSums(xbase::WorkArea& area, std::vector<std::string> keys, std::vector<std::string> figures,
             std::vector<std::string> cleared);
 
-  // Starts the new copy of the table at `aside`: every record as it is, but the cleared figures of
-  // each visible row whose PERIODE begins with `period` at 0. A key or figure field the table lacks
-  // is an error naming it, before anything is written.
+  // Starts the new copy of the table at `aside` with every record as it is, noting each visible row
+  // whose PERIODE begins with `period`: the months put their sums on those rows, and Finish clears
+  // the figures of the rest. A key or figure field the table lacks is an error naming it, before
+  // anything is written.
   xbase::Status Begin(const std::string& aside, std::string_view period);
 
   // Adds pieces, cartons and value to figure `figure` (an index into the figures) of the row of
@@ -46,7 +47,8 @@ class RecapSums {
   // without one, in the order the keys were first added, and forgets the sums.
   xbase::Status WriteMonth(std::string_view period_order, std::string_view month);
 
-  // Ends the new copy; `*changed` tells whether it differs from the table.
+  // Clears the figures of the period's rows no month put sums on and ends the new copy; `*changed`
+  // tells whether it differs from the table. A record is written again only when its figures change.
   xbase::Status Finish(bool* changed);
 
  private:
@@ -60,6 +62,12 @@ class RecapSums {
   xbase::Status PutSums(uint32_t row, bool appended, std::string* image) const;
   // Whether the row's PERIODE in `image` begins with the period being posted.
   bool InPeriod(std::string_view image) const;
+  // Record `recno` of the copy, `stored` as it stands in the table, with the sums of `row` (kNone:
+  // cleared); written again (one write of the whole record) only when that changes it. `image` is
+  // room to build it in.
+  xbase::Status Rewrite(uint32_t recno, std::string_view stored, uint32_t row, std::string* image);
+  // Clears the figures of the rows of the period that no month put sums on.
+  xbase::Status ClearUnwritten();
 
   // A figure the posting clears: its three fields and which added figure it takes, if any.
   struct ClearedFigure {
@@ -80,9 +88,9 @@ class RecapSums {
   std::array<int, 3> decimals_{};
   std::string period_;
   std::unique_ptr<xbase::TableWriter> copy_;
-  // Which records of the copy differ from the table (by record number), and how many; whether rows
-  // were appended.
-  std::vector<bool> differs_;
+  // The rows of the period (by record number) not yet written with their sums; how many records of
+  // the copy differ from the table; whether rows were appended.
+  std::vector<bool> unwritten_;
   int64_t differing_ = 0;
   bool appended_ = false;
   std::string key_;  // the key being looked up, built in place

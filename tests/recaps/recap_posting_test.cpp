@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "console/keys.h"
 #include "recaps/recap_rows_helpers.h"
@@ -190,6 +192,61 @@ TEST_F(RecapPostingTest, ARerunGivesTheSameFiguresAndTakesInNewSales) {
   ASSERT_TRUE(PostRecaps(rig.session, "202612"));
   EXPECT_EQ(Rows("RKP_RLS", {"RELASI", "JL_QTY", "JL_CRT", "JL_VAL"})[1], "RELASI=AC01 JL_QTY=4 JL_CRT=2.25 JL_VAL=1350.00");
   EXPECT_EQ(Rows("RKP_CAB", {"KODE", "JL_QTY", "ST_QTY"})[0], "KODE=P2 JL_QTY=4 ST_QTY=42");
+}
+
+// A month of 3,000 branch item rows, more than the copy holds back before writing: a rerun writes no
+// record again whose figures stand; then only the rows that change, among them a row that lost its
+// target, cleared.
+TEST_F(RecapPostingTest, ARerunWritesOnlyTheRecordsWhoseFiguresChange) {
+  std::vector<support::Row> targets;
+  for (int i = 0; i < 3000; ++i) {
+    targets.push_back({{"TANGGAL", Day(2026, 12, 2)}, {"KDCB", T("CBA")}, {"KODE", T("Q" + std::to_string(i))},
+                       {"BGTQTY", N(i + 1)}, {"BGTVAL", N(1000)}});
+  }
+  support::AddRows(support::Open(rig.session, "TARGET"), targets);
+  EXPECT_TRUE(rig.session.tables().CloseAll().ok());
+  ASSERT_TRUE(PostRecaps(rig.session, "202612"));
+  const std::vector<std::string> first = Everything();
+
+  // The most changes made to any one file: the copies are written in blocks of 256 KB (RKP_CAB's
+  // 3,007 rows of 223 bytes are three), then their end and their header; a rewritten record is one
+  // write more. Writing every row of the month again made 2,356 changes to one file.
+  std::map<std::string, int> changes;
+  const auto most = [&changes] {
+    int n = 0;
+    for (const auto& [path, count] : changes) n = std::max(n, count);
+    changes.clear();
+    return n;
+  };
+  xbase::SetWriteFault([&changes](const std::string& path) {
+    ++changes[path];
+    return xbase::Status::OK();
+  });
+  ASSERT_TRUE(PostRecaps(rig.session, "202612"));
+  EXPECT_LE(most(), 8);
+  EXPECT_EQ(Everything(), first);
+
+  // Of Q0 and Q2999 the target goes, the other grows by 5.
+  xbase::WorkArea& target = support::Open(rig.session, "TARGET");
+  ASSERT_TRUE(target.GoTo(4).ok());
+  ASSERT_TRUE(target.Lock().ok());
+  ASSERT_TRUE(target.Delete().ok());
+  ASSERT_TRUE(target.Unlock().ok());
+  support::AddRows(target, {{{"TANGGAL", Day(2026, 12, 3)}, {"KDCB", T("CBA")}, {"KODE", T("Q2999")},
+                             {"BGTQTY", N(5)}, {"BGTVAL", N(20)}}});
+  EXPECT_TRUE(rig.session.tables().CloseAll().ok());
+  ASSERT_TRUE(PostRecaps(rig.session, "202612"));
+  EXPECT_LE(most(), 8);
+  xbase::SetWriteFault({});
+
+  std::vector<std::string> cab = Rows("RKP_CAB", {"PERIODE", "KODE", "TG_QTY", "TG_VAL"});
+  ASSERT_EQ(cab.size(), 3007u);
+  EXPECT_EQ(cab[4], "PERIODE=202612 KODE=Q0 TG_QTY=0 TG_VAL=0.00");
+  EXPECT_EQ(cab[3003], "PERIODE=202612 KODE=Q2999 TG_QTY=3005 TG_VAL=1020.00");
+  for (size_t i = 5; i < 3003; ++i) {
+    EXPECT_EQ(cab[i], "PERIODE=202612 KODE=Q" + std::to_string(i - 4) + " TG_QTY=" + std::to_string(i - 3) +
+                          " TG_VAL=1000.00");
+  }
 }
 
 TEST_F(RecapPostingTest, TheYearlyRunRebuildsEveryMonthUnderItsOwnPeriod) {
