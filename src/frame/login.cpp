@@ -191,7 +191,7 @@ bool LoadLoginSettings(Session& session) {
   }
   // Saves a workstation left unfinished when it died are undone before anything else.
   if (const xbase::Status status = console::RecoverUnfinishedSaves(con, session.DRVDATA_, xbase::RecoveryScope::kAll,
-                                                                          console::Telling::kWaitingForKey);
+                                                                          console::Telling::kWaitingForKey, session.tables().env());
       !status.ok()) {
     Message(con, console::ClerkText(con, status));
     return false;

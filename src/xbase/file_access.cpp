@@ -64,8 +64,10 @@ Status ParseFileAccess(std::string_view text, FileAccess* access) {
   return Status::OK();
 }
 
-bool MapsFileAt(int fd) {
-  switch (FileAccessSetting()) {
+bool MapsFileAt(int fd) { return MapsFileAt(fd, FileAccessSetting()); }
+
+bool MapsFileAt(int fd, FileAccess access) {
+  switch (access) {
     case FileAccess::kMapped:
       return true;
     case FileAccess::kDirect:

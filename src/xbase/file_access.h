@@ -36,6 +36,8 @@ Status ParseFileAccess(std::string_view text, FileAccess* access);
 // Whether the open file `fd` is reached through maps: the setting, or when automatic, whether the file
 // lives on a local file system.
 bool MapsFileAt(int fd);
+// The same for the choice `access`.
+bool MapsFileAt(int fd, FileAccess access);
 
 }  // namespace xbase
 

@@ -24,9 +24,10 @@ constexpr uint64_t kMinMapSize = uint64_t{1} << 16;
 
 }  // namespace
 
-Status NtxStore::Open(const std::string& path, NtxOpenMode mode, std::unique_ptr<NtxStore>* out) {
+Status NtxStore::Open(const std::string& path, NtxOpenMode mode, std::unique_ptr<NtxStore>* out,
+                      const std::shared_ptr<Env>& env) {
   std::unique_ptr<LockedFile> file;
-  Status s = LockedFile::Open(path, mode, &file);
+  Status s = LockedFile::Open(path, mode, &file, env);
   if (!s.ok()) return s;
   std::unique_ptr<NtxStore> store(new NtxStore(std::move(file)));
   s = store->LockIndex(false);
