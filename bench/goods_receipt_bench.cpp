@@ -14,7 +14,7 @@
 #include "frame/session.h"
 #include "purchasing/shipment_import.h"
 #include "site/demo_data.h"
-#include "xbase/file_access.h"
+#include "xbase/env.h"
 
 namespace {
 
@@ -45,13 +45,13 @@ void AddShipment(frame::Session& session, const std::string& number) {
 }
 
 void SaveEighteenLineReceipt(benchmark::State& state) {
-  xbase::SetFlushing(state.range(0) != 0);
   DemoWorkstation workstation("palunda-goods-receipt-bench");
   if (!workstation.made().ok()) {
     state.SkipWithError(workstation.made().ToString().c_str());
     return;
   }
   frame::Session& session = workstation.session();
+  session.tables().set_env(xbase::RealFiles(xbase::FileAccess::kAutomatic, state.range(0) != 0));
   const frame::OpenedTables tables = purchasing::OpenShipmentTables(session);
   if (!tables) {
     state.SkipWithError("the receipt tables did not open");

@@ -20,23 +20,11 @@ enum class FileAccess {
   kDirect,     // positioned reads and writes only, never a map
 };
 
-// The process-wide choice (Palunda.ini [Storage] Access); kAutomatic until set.
-void SetFileAccess(FileAccess access);
-FileAccess FileAccessSetting();
-
-// Whether saves flush what they write to the disk (fdatasync) before they count as done: the process-wide
-// choice (Palunda.ini [Storage] Flush); on until set. Without it a save still survives its process
-// being killed, but not the machine losing power.
-void SetFlushing(bool flush);
-bool Flushing();
-
 // Reads "automatic", "mapped" or "direct" (any case); InvalidArgument for anything else.
 Status ParseFileAccess(std::string_view text, FileAccess* access);
 
-// Whether the open file `fd` is reached through maps: the setting, or when automatic, whether the file
-// lives on a local file system.
-bool MapsFileAt(int fd);
-// The same for the choice `access`.
+// Whether the open file `fd` is reached through maps as `access` (Palunda.ini [Storage] Access) says:
+// when automatic, whether the file lives on a local file system. The real files (xbase/env.h) ask it.
 bool MapsFileAt(int fd, FileAccess access);
 
 }  // namespace xbase

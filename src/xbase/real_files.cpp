@@ -10,7 +10,6 @@
 
 #include "xbase/disk_change.h"
 #include "xbase/env.h"
-#include "xbase/write_faults.h"
 
 namespace xbase {
 
@@ -18,8 +17,7 @@ namespace {
 
 class RealFilesEnv : public Env {
  public:
-  // `follow`: the process-wide switches decide instead of `access` and `flush`.
-  RealFilesEnv(FileAccess access, bool flush, bool follow) : access_(access), flush_(flush), follow_(follow) {}
+  RealFilesEnv(FileAccess access, bool flush) : access_(access), flush_(flush) {}
 
   int Open(const std::string& path, int flags, unsigned mode) override {
     return ::open(path.c_str(), flags, static_cast<mode_t>(mode));
@@ -37,67 +35,49 @@ class RealFilesEnv : public Env {
     return Status::OK();
   }
 
-  Status Remove(const std::string& path) override {
-    Status s = BeforeDiskChange(path);
-    return s.ok() ? RemoveFile(path) : s;
-  }
-  Status Rename(const std::string& from, const std::string& to) override {
-    Status s = BeforeDiskChange(to);
-    return s.ok() ? RenameFile(from, to) : s;
-  }
-  Status FlushFolder(const std::string& folder) override {
-    if (!flushing()) return Status::OK();
-    Status s = BeforeDiskChange(folder);
-    return s.ok() ? xbase::FlushFolder(folder) : s;
-  }
+  Status Remove(const std::string& path) override { return RemoveFile(path); }
+  Status Rename(const std::string& from, const std::string& to) override { return RenameFile(from, to); }
+  Status FlushFolder(const std::string& folder) override { return flush_ ? xbase::FlushFolder(folder) : Status::OK(); }
 
   Status Read(int fd, const std::string& path, uint64_t offset, void* data, size_t size, size_t* got) override {
     return ReadFully(fd, path, offset, data, size, got);
   }
   Status Write(int fd, const std::string& path, uint64_t offset, const void* data, size_t size) override {
-    Status s = BeforeDiskChange(path);
-    return s.ok() ? WriteFully(fd, path, offset, data, size) : s;
+    return WriteFully(fd, path, offset, data, size);
   }
   Status Length(int fd, const std::string& path, uint64_t* length) override { return LengthOf(fd, path, length); }
-  Status Truncate(int fd, const std::string& path, uint64_t size) override {
-    Status s = BeforeDiskChange(path);
-    return s.ok() ? CutTo(fd, path, size) : s;
-  }
-  Status Flush(int fd, const std::string& path) override {
-    if (!flushing()) return Status::OK();
-    Status s = BeforeDiskChange(path);
-    return s.ok() ? FlushFile(fd, path) : s;
-  }
+  Status Truncate(int fd, const std::string& path, uint64_t size) override { return CutTo(fd, path, size); }
+  Status Flush(int fd, const std::string& path) override { return flush_ ? FlushFile(fd, path) : Status::OK(); }
   Status FlushFileSystem(int fd, const std::string& path) override {
-    if (!flushing()) return Status::OK();
-    Status s = BeforeDiskChange(path);
-    return s.ok() ? xbase::FlushFileSystem(fd, path) : s;
+    return flush_ ? xbase::FlushFileSystem(fd, path) : Status::OK();
   }
-  bool MayMap(int fd) override { return MapsFileAt(fd, follow_ ? FileAccessSetting() : access_); }
+  bool MayMap(int fd) override { return MapsFileAt(fd, access_); }
 
  private:
-  bool flushing() const { return follow_ ? Flushing() : flush_; }
-
   const FileAccess access_;
   const bool flush_;
-  const bool follow_;
 };
 
 }  // namespace
 
 const std::shared_ptr<Env>& Env::Default() {
-  static const std::shared_ptr<Env> kDefault = std::make_shared<RealFilesEnv>(FileAccess::kAutomatic, true, true);
+  static const std::shared_ptr<Env>& kDefault = [] {
+    FileAccess access = FileAccess::kAutomatic;
+    const char* text = std::getenv("PALUNDA_TEST_FILE_ACCESS");
+    if (text != nullptr && !ParseFileAccess(text, &access).ok()) access = FileAccess::kAutomatic;
+    return RealFiles(access, true);
+  }();
   return kDefault;
 }
 
 const std::shared_ptr<Env>& RealFiles(FileAccess access, bool flush) {
   static const std::shared_ptr<Env> kFiles[3][2] = {
-      {std::make_shared<RealFilesEnv>(FileAccess::kAutomatic, false, false),
-       std::make_shared<RealFilesEnv>(FileAccess::kAutomatic, true, false)},
-      {std::make_shared<RealFilesEnv>(FileAccess::kMapped, false, false),
-       std::make_shared<RealFilesEnv>(FileAccess::kMapped, true, false)},
-      {std::make_shared<RealFilesEnv>(FileAccess::kDirect, false, false),
-       std::make_shared<RealFilesEnv>(FileAccess::kDirect, true, false)}};
+      {std::make_shared<RealFilesEnv>(FileAccess::kAutomatic, false),
+       std::make_shared<RealFilesEnv>(FileAccess::kAutomatic, true)},
+      {std::make_shared<RealFilesEnv>(FileAccess::kMapped, false),
+       std::make_shared<RealFilesEnv>(FileAccess::kMapped, true)},
+      {std::make_shared<RealFilesEnv>(FileAccess::kDirect, false),
+       std::make_shared<RealFilesEnv>(FileAccess::kDirect, true)}};
   return kFiles[static_cast<int>(access)][flush ? 1 : 0];
 }
 
