@@ -168,6 +168,7 @@ Status FaultingEnv::HeldFor(int fd, const std::string& path, Held** held) {
       return s;
     }
     made.bytes.resize(got);
+    made.first_written = ++held_count_;
     it = held_.emplace(identity, std::move(made)).first;
   }
   *held = &it->second;
@@ -301,11 +302,15 @@ Status FaultingEnv::FlushFileSystem(int fd, const std::string& path) {
   if (!s.ok()) return s;
   struct stat st;
   if (holding() && ::fstat(fd, &st) == 0) {
-    std::vector<Identity> on_device;
+    std::vector<std::pair<int, Identity>> on_device;  // the file first written last
     for (const auto& [identity, held] : held_) {
-      if (identity.first == static_cast<uint64_t>(st.st_dev)) on_device.push_back(identity);
+      if (identity.first == static_cast<uint64_t>(st.st_dev)) on_device.emplace_back(-held.first_written, identity);
     }
-    for (size_t i = 0; s.ok() && i < on_device.size(); ++i) s = WriteThrough(on_device[i]);
+    std::sort(on_device.begin(), on_device.end());
+    for (size_t i = 0; s.ok() && i < on_device.size(); ++i) {
+      if (i > 0) s = Change(held_.at(on_device[i].second).path);  // the power may go in between
+      if (s.ok()) s = WriteThrough(on_device[i].second);
+    }
   }
   return s.ok() ? base_->FlushFileSystem(fd, path) : s;
 }

@@ -4,7 +4,9 @@
 // - FaultingEnv: another Env's files, whose changes and reads fail when the test says, and which can
 //   keep every write from the disk until its file is flushed, so that a power cut (CutPower) loses
 //   exactly what an unflushed disk would: each file holds what its last flush left, and a file made
-//   since its folder was last flushed is gone. Removals and renames are taken as durable at once.
+//   since its folder was last flushed is gone. Removals and renames are taken as durable at once. A
+//   flush of a file system writes its files through one by one, the file first written last, and the
+//   power may go between any two: the disk keeps no order among them.
 #ifndef PALUNDA_TESTS_SUPPORT_TEST_ENVS_H_
 #define PALUNDA_TESTS_SUPPORT_TEST_ENVS_H_
 
@@ -94,6 +96,7 @@ class FaultingEnv : public xbase::Env {
     int fd = -1;  // a descriptor of its own
     std::string path;
     std::string bytes;
+    int first_written = 0;  // the order in which files were first held
   };
   using Identity = std::pair<uint64_t, uint64_t>;  // device and inode
 
@@ -111,6 +114,7 @@ class FaultingEnv : public xbase::Env {
   Fault read_fault_;
   int changes_ = 0;
   int reads_ = 0;
+  int held_count_ = 0;
   std::map<Identity, Held> held_;
   std::set<std::string> unnamed_;  // files made since their folder was last flushed
 };

@@ -320,7 +320,9 @@ TEST(SaveJournalTest, AProcessDyingAtAnyChangeLeavesWhatRecoveryUndoesOrTheWhole
 // flushed before; a journal whose bytes were lost with the power undoes nothing, and the files never
 // held the save.
 TEST(SaveJournalTest, APowerCutAtAnyChangeLeavesWhatRecoveryUndoesOrTheWholeSave) {
-  const int all_changes = ChangesOfTheSave(TempFolder());
+  // The power may also go between the two files one flush of their file system writes.
+  const TempFolder probe;
+  const int all_changes = ChangesOfTheSave(probe) + (FileFlushes(probe) == 1 ? 1 : 0);
   for (int k = 1; k <= all_changes + 1; ++k) {
     SCOPED_TRACE("power cut at change " + std::to_string(k));
     TempFolder dir;
