@@ -3,8 +3,11 @@
 #ifndef PALUNDA_BENCH_BENCH_SUPPORT_H_
 #define PALUNDA_BENCH_BENCH_SUPPORT_H_
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "console/keys.h"
 #include "console/terminal.h"
@@ -17,6 +20,17 @@ inline void Must(const xbase::Status& status) {
   if (status.ok()) return;
   std::fprintf(stderr, "%s\n", status.ToString().c_str());
   std::abort();
+}
+
+// Write calls (write, pwrite and the like) the calling thread made so far, as the kernel counts them.
+inline uint64_t WriteCalls() {
+  std::ifstream io("/proc/thread-self/io");
+  std::string name;
+  uint64_t value = 0;
+  while (io >> name >> value) {
+    if (name == "syscw:") return value;
+  }
+  return 0;
 }
 
 // A workstation whose user answers every message at once.

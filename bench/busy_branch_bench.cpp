@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "background_writer.h"
 #include "bench_support.h"
 #include "busy_branch.h"
 #include "console/clock.h"
@@ -192,6 +193,9 @@ class Workstation {
     if (copied_) fs::remove_all(dir_);
   }
 
+  // The folder the session works in.
+  const std::string& dir() const { return dir_; }
+
   // Stops the benchmark when a screen's tables did not open.
   bool Opened(const frame::OpenedTables& tables) {
     if (!tables) state_.SkipWithError("the tables did not open");
@@ -342,10 +346,12 @@ sales::SalesOrder EighteenLines(xbase::Date date) {
   return order;
 }
 
-// Scale 1 (a hundredth of the shape) is the small folder the big ones are held against.
+// Scale 1 (a hundredth of the shape) is the small folder the big ones are held against; writer:1 runs
+// another program writing 100 MB/s to the same disk beside the save.
 void SaveEighteenLineOrder(benchmark::State& state) {
   Workstation station(state, true);
   if (!station.ready || !station.Opened(sales::OPENDATA(station.session))) return;
+  const bench::BackgroundWriter writer(fs::path(station.dir()).parent_path().string(), state.range(1) != 0);
   sales::SalesOrder order = EighteenLines(station.facts.today);
   int n = 0;
   for (auto _ : state) {
@@ -357,7 +363,12 @@ void SaveEighteenLineOrder(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(SaveEighteenLineOrder)->Arg(1)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveEighteenLineOrder)
+    ->ArgNames({"scale", "writer"})
+    ->ArgsProduct({{1, 50, 100, 200}, {0}})
+    ->Args({1, 1})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // A giro received for another branch, so that it may pay any customer's notes, registered before
 // each receipt: each receipt's giro carries its own lines only.
@@ -385,6 +396,7 @@ void SaveReceiptOf100Lines(benchmark::State& state) {
   const frame::OpenedTables tables =
       station.ready ? receivables::OpenReceiptTables(station.session) : frame::OpenedTables();
   if (!station.ready || !station.Opened(tables)) return;
+  const bench::BackgroundWriter writer(fs::path(station.dir()).parent_path().string(), state.range(1) != 0);
   const int open = station.facts.notes - station.facts.receipt_lines;
   if (open < 100) {
     state.SkipWithError("fewer than 100 open receivables");
@@ -416,7 +428,12 @@ void SaveReceiptOf100Lines(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(SaveReceiptOf100Lines)->Arg(1)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveReceiptOf100Lines)
+    ->ArgNames({"scale", "writer"})
+    ->ArgsProduct({{1, 50, 100, 200}, {0}})
+    ->Args({1, 1})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void RebuildIndexes(benchmark::State& state, const char* table) {
   Workstation station(state);

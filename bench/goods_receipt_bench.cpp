@@ -2,13 +2,16 @@
 // written into a demonstration data folder whose tables are open shared with every catalog index file,
 // as the import screen opens them: the receipt's header and lines, 18 goods rows and 18 warehouse rows
 // moved at their moving average, the record of the shipment and both counters; with the save journal
-// and the files flushed to the disk (flush:1) or not (flush:0).
+// and the files flushed to the disk (flush:1) or not (flush:0), alone or with another program writing
+// 100 MB/s to the same disk beside it (writer:1).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "background_writer.h"
 #include "bench_support.h"
 #include "demo_workstation.h"
 #include "frame/session.h"
@@ -45,6 +48,7 @@ void AddShipment(frame::Session& session, const std::string& number) {
 }
 
 void SaveEighteenLineReceipt(benchmark::State& state) {
+  const bench::BackgroundWriter writer(std::filesystem::temp_directory_path().string(), state.range(1) != 0);
   DemoWorkstation workstation("palunda-goods-receipt-bench");
   if (!workstation.made().ok()) {
     state.SkipWithError(workstation.made().ToString().c_str());
@@ -74,6 +78,11 @@ void SaveEighteenLineReceipt(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK(SaveEighteenLineReceipt)->ArgName("flush")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveEighteenLineReceipt)
+    ->ArgNames({"flush", "writer"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
 #include "xbase/ntx_index.h"
 #include "xbase/ntx_orders.h"
 #include "xbase/session.h"
@@ -169,13 +170,18 @@ void BM_SharedTableAppendTwoIndexes(benchmark::State& state) {
   std::vector<std::string> codes;
   for (int i = 0; i < 200000; ++i) codes.push_back(RandomKey(random));
   int run = 0;
+  uint64_t writes = 0;
   for (auto _ : state) {
     state.PauseTiming();
     TableBench bench;
     Check(bench.Create("APP" + std::to_string(run++), 0, true), state);
     state.ResumeTiming();
+    const uint64_t before = ::bench::WriteCalls();
     for (size_t r = 1; r <= codes.size(); ++r) Check(bench.AppendOne(codes[r - 1], r), state);
+    writes += ::bench::WriteCalls() - before;
   }
+  const double records = static_cast<double>(state.iterations() * codes.size());
+  state.counters["writes_per_record"] = static_cast<double>(writes) / records;
 }
 BENCHMARK(BM_SharedTableAppendTwoIndexes)->Unit(benchmark::kMillisecond)->Iterations(1);
 

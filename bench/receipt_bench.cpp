@@ -1,7 +1,8 @@
 // Saving a payment receipt of 100 lines in a shared data folder: the header, the lines, and for each
 // line the settled totals of its invoice and its instrument, every row under its own record lock.
 // A new receipt appends its rows; a correction takes each stored line back and writes it again. Each with
-// the save journal and the files flushed to the disk (flush:1) or not (flush:0).
+// the save journal and the files flushed to the disk (flush:1) or not (flush:0), alone or with another
+// program writing 100 MB/s to the same disk beside it (writer:1).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "background_writer.h"
 #include "bench_support.h"
 #include "console/clock.h"
 #include "console/console.h"
@@ -112,6 +114,7 @@ struct Folder {
 };
 
 void BM_SaveNewReceiptOf100Lines(benchmark::State& state) {
+  const bench::BackgroundWriter writer(std::filesystem::temp_directory_path().string(), state.range(1) != 0);
   Folder folder(state.range(0) != 0);
   int bill = 0;
   for (auto _ : state) {
@@ -125,9 +128,15 @@ void BM_SaveNewReceiptOf100Lines(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK(BM_SaveNewReceiptOf100Lines)->ArgName("flush")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNewReceiptOf100Lines)
+    ->ArgNames({"flush", "writer"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CorrectReceiptOf100Lines(benchmark::State& state) {
+  const bench::BackgroundWriter writer(std::filesystem::temp_directory_path().string(), state.range(1) != 0);
   Folder folder(state.range(0) != 0);
   folder.Bill(1);
   receivables::Receipt receipt = folder.Receipt(1, 10);
@@ -141,6 +150,11 @@ void BM_CorrectReceiptOf100Lines(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK(BM_CorrectReceiptOf100Lines)->ArgName("flush")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectReceiptOf100Lines)
+    ->ArgNames({"flush", "writer"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The save of a sales order: 18 delivered lines on one delivery note, written into a demonstration data
 // folder whose tables are open shared with every catalog index file, as the order screen opens them:
 // the order and its lines, the note and its lines, 18 stock postings, the receivable and the balance;
-// with the save journal and the files flushed to the disk (flush:1) or not (flush:0).
+// with the save journal and the files flushed to the disk (flush:1) or not (flush:0), alone or with
+// another program writing 100 MB/s to the same disk beside it (writer:1).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "background_writer.h"
 #include "demo_workstation.h"
 #include "frame/session.h"
 #include "sales/sales_order.h"
@@ -44,6 +47,7 @@ sales::SalesOrder EighteenLines() {
 }
 
 void SaveEighteenLineOrder(benchmark::State& state) {
+  const bench::BackgroundWriter writer(std::filesystem::temp_directory_path().string(), state.range(1) != 0);
   DemoWorkstation workstation("palunda-sales-save-bench");
   if (!workstation.made().ok()) {
     state.SkipWithError(workstation.made().ToString().c_str());
@@ -67,6 +71,11 @@ void SaveEighteenLineOrder(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(SaveEighteenLineOrder)->ArgName("flush")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveEighteenLineOrder)
+    ->ArgNames({"flush", "writer"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

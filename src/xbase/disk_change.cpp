@@ -3,7 +3,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -61,21 +60,7 @@ Status FlushFile(int fd, const std::string& path) {
   return Status::OK();
 }
 
-Status FlushFileSystem(int fd, const std::string& path) {
-  while (::syncfs(fd) != 0) {
-    if (errno != EINTR) return Errno(path, "flush");
-  }
-  return Status::OK();
-}
-
-bool OnLocalDisk(int fd) {
-  // The magic numbers of the kernel's local disk file systems (linux/magic.h).
-  constexpr unsigned long kExt = 0xEF53, kXfs = 0x58465342, kBtrfs = 0x9123683E, kF2fs = 0xF2F52010, kTmpfs = 0x01021994;
-  struct statfs info;
-  if (::fstatfs(fd, &info) != 0) return false;
-  const auto type = static_cast<unsigned long>(info.f_type);
-  return type == kExt || type == kXfs || type == kBtrfs || type == kF2fs || type == kTmpfs;
-}
+void StartFlush(int fd) { ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
 Status FlushFolder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -19,13 +19,9 @@ Status ReadFully(int fd, const std::string& path, uint64_t offset, void* data, s
 Status CutTo(int fd, const std::string& path, uint64_t size);
 // Makes what was written to the file durable (fdatasync).
 Status FlushFile(int fd, const std::string& path);
-// Makes everything written to the file system holding `fd` durable in one flush (syncfs): cheaper
-// than flushing many files of one save one by one, each of which waits on the disk. Only for a file
-// on a local disk (OnLocalDisk): over a file server or FUSE syncfs may leave the server's copy
-// unflushed, where a flush of each file reaches it.
-Status FlushFileSystem(int fd, const std::string& path);
-// True when `fd` lies on a local disk file system whose syncfs makes every file on it durable.
-bool OnLocalDisk(int fd);
+// Starts writing what was written to the file to the disk without waiting, so that the flushes of
+// several files that follow wait together; where the file system cannot, the flush does it all.
+void StartFlush(int fd);
 // Makes the names in a folder durable (fsync of the folder).
 Status FlushFolder(const std::string& folder);
 // Removes a file; a file already gone is no error.

@@ -52,11 +52,15 @@ class Env {
   virtual Status Truncate(int fd, const std::string& path, uint64_t size) = 0;
   // Makes what was written to the file durable (fdatasync), when saves flush.
   virtual Status Flush(int fd, const std::string& path) = 0;
-  // Makes everything written to the file system holding `fd` durable in one flush (syncfs), when
-  // saves flush. Only for a file on a local disk (OnLocalDisk, xbase/disk_change.h).
-  virtual Status FlushFileSystem(int fd, const std::string& path) = 0;
-  // Whether the file may be read through a map of it: only the real files' bytes are in a map.
-  virtual bool MayMap(int fd) = 0;
+  // Starts writing what was written to the file to the disk without waiting, when saves flush, so
+  // that the flushes of several files that follow wait together.
+  virtual void StartFlush(int fd) = 0;
+  // Whether a file may be read through a map, given whether it lies on a shared file system
+  // (OnSharedFileSystem, asked once at its open): only the real files' bytes are in a map.
+  virtual bool MayMap(bool shared_file_system) = 0;
+  // Told before bytes are written through the map of a file it let be mapped: a change on disk as a
+  // write is; a failure stops it.
+  virtual Status MappedWrite(const std::string& path) = 0;
 };
 
 // The real files reached as `access` says, flushed when `flush` (Palunda.ini [Storage]): without

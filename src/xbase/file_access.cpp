@@ -52,7 +52,14 @@ Status ParseFileAccess(std::string_view text, FileAccess* access) {
   return Status::OK();
 }
 
-bool MapsFileAt(int fd, FileAccess access) {
+bool OnSharedFileSystem(int fd) {
+  struct statfs info;
+  // A file system that cannot say what it is gets the careful way.
+  if (::fstatfs(fd, &info) != 0) return true;
+  return SharedOverTheNetwork(static_cast<int64_t>(info.f_type));
+}
+
+bool MapsFiles(bool shared_file_system, FileAccess access) {
   switch (access) {
     case FileAccess::kMapped:
       return true;
@@ -61,10 +68,7 @@ bool MapsFileAt(int fd, FileAccess access) {
     case FileAccess::kAutomatic:
       break;
   }
-  struct statfs info;
-  // A file system that cannot say what it is gets the careful way.
-  if (::fstatfs(fd, &info) != 0) return false;
-  return !SharedOverTheNetwork(static_cast<int64_t>(info.f_type));
+  return !shared_file_system;
 }
 
 }  // namespace xbase

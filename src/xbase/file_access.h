@@ -23,9 +23,13 @@ enum class FileAccess {
 // Reads "automatic", "mapped" or "direct" (any case); InvalidArgument for anything else.
 Status ParseFileAccess(std::string_view text, FileAccess* access);
 
-// Whether the open file `fd` is reached through maps as `access` (Palunda.ini [Storage] Access) says:
-// when automatic, whether the file lives on a local file system. The real files (xbase/env.h) ask it.
-bool MapsFileAt(int fd, FileAccess access);
+// Whether the open file `fd` lies where other machines may change it behind this one's page cache: a
+// network or user-space file system, or one that cannot say what it is.
+bool OnSharedFileSystem(int fd);
+// Whether a file is reached through maps as `access` (Palunda.ini [Storage] Access) says: when
+// automatic, where its file system is not shared with other machines (OnSharedFileSystem). The real
+// files (xbase/env.h) ask it.
+bool MapsFiles(bool shared_file_system, FileAccess access);
 
 }  // namespace xbase
 

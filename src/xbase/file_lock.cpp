@@ -84,7 +84,12 @@ Status LockedFile::Create(const std::string& path, std::unique_ptr<LockedFile>* 
 }
 
 LockedFile::LockedFile(std::string path, int fd, OpenMode mode, std::shared_ptr<Env> env)
-    : path_(std::move(path)), fd_(fd), env_(std::move(env)), mode_(mode), mapped_(env_->MayMap(fd)) {
+    : path_(std::move(path)),
+      fd_(fd),
+      env_(std::move(env)),
+      mode_(mode),
+      shared_file_system_(OnSharedFileSystem(fd)),
+      mapped_(env_->MayMap(shared_file_system_)) {
   struct stat st;
   if (::fstat(fd, &st) == 0) identity_ = FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }

@@ -52,6 +52,9 @@ class LockedFile {
   const std::shared_ptr<Env>& env() const { return env_; }
   // True when the file's folder is reached through maps (a local disk, or as Palunda.ini says).
   bool mapped() const { return mapped_; }
+  // True when the file lies on a network or user-space file system (asked once, at the open): there
+  // another machine's cache may hold its pages, so nothing is written through a map of it.
+  bool on_shared_file_system() const { return shared_file_system_; }
   // Device and inode: the same for every handle of the file.
   const FileIdentity& identity() const { return identity_; }
   // True while this thread's save holds back writes to the file (xbase/save_journal.h): its bytes
@@ -92,6 +95,7 @@ class LockedFile {
   std::shared_ptr<Env> env_;
   FileIdentity identity_;
   OpenMode mode_;
+  bool shared_file_system_;
   mutable bool mapped_;
   mutable const char* map_ = nullptr;
   mutable uint64_t map_size_ = 0;

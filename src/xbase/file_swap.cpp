@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "xbase/disk_change.h"
 #include "xbase/journal_file.h"
 
 namespace xbase {
@@ -26,8 +25,8 @@ std::string NameIn(const std::string& folder, const std::string& path) {
   return FolderOf(path) == folder ? path.substr(path.find_last_of('/') + 1) : path;
 }
 
-// Makes each file durable: one flush of the file system when they all sit on one local disk, each
-// file by itself elsewhere.
+// Makes each file durable: write-back starts on all of them, then each is waited for, so that the
+// waits overlap.
 Status FlushAll(Env& env, const std::vector<std::string>& paths) {
   std::vector<int> fds;
   Status s;
@@ -39,18 +38,10 @@ Status FlushAll(Env& env, const std::vector<std::string>& paths) {
     }
     fds.push_back(fd);
   }
-  bool one_disk = s.ok() && fds.size() > 1;
-  struct stat first;
-  one_disk = one_disk && ::fstat(fds.front(), &first) == 0;
-  for (size_t i = 0; one_disk && i < fds.size(); ++i) {
-    struct stat st;
-    one_disk = OnLocalDisk(fds[i]) && ::fstat(fds[i], &st) == 0 && st.st_dev == first.st_dev;
+  if (s.ok()) {
+    for (const int fd : fds) env.StartFlush(fd);
   }
-  if (one_disk) {
-    s = env.FlushFileSystem(fds.front(), paths.front());
-  } else {
-    for (size_t i = 0; s.ok() && i < fds.size(); ++i) s = env.Flush(fds[i], paths[i]);
-  }
+  for (size_t i = 0; s.ok() && i < fds.size(); ++i) s = env.Flush(fds[i], paths[i]);
   for (const int fd : fds) ::close(fd);
   return s;
 }

@@ -86,4 +86,12 @@ bool LoadMapped16(const uint8_t* at, uint16_t* value) {
   return ok;
 }
 
+bool StoreMapped16(uint8_t* at, uint16_t value) {
+  Word word{at, value};
+  return GuardedAccess([](void* c) {
+    const Word& job = *static_cast<Word*>(c);
+    __atomic_store_n(reinterpret_cast<uint16_t*>(const_cast<uint8_t*>(job.at)), job.value, __ATOMIC_RELEASE);
+  }, &word);
+}
+
 }  // namespace xbase

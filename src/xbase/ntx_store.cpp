@@ -58,7 +58,7 @@ Status NtxStore::Rewrite(const std::vector<uint8_t>& pages) {
 }
 
 NtxStore::~NtxStore() {
-  if (map_ != nullptr) munmap(const_cast<uint8_t*>(map_), map_size_);
+  if (map_ != nullptr) munmap(map_, map_size_);
 }
 
 // Maps at least `size` bytes of the file, doubling the mapping as the file grows; address space is
@@ -68,15 +68,15 @@ void NtxStore::MapAtLeast(uint64_t size) {
   if (direct_ || size <= map_size_) return;
   uint64_t wanted = std::max(map_size_ * 2, kMinMapSize);
   while (wanted < size) wanted *= 2;
-  void* map = mmap(nullptr, wanted, PROT_READ, MAP_SHARED, file_->fd(), 0);
-  if (map_ != nullptr) munmap(const_cast<uint8_t*>(map_), map_size_);
+  void* map = mmap(nullptr, wanted, map_writes_ ? PROT_READ | PROT_WRITE : PROT_READ, MAP_SHARED, file_->fd(), 0);
+  if (map_ != nullptr) munmap(map_, map_size_);
   if (map == MAP_FAILED) {
     direct_ = true;
     map_ = nullptr;
     map_size_ = 0;
     return;
   }
-  map_ = static_cast<const uint8_t*>(map);
+  map_ = static_cast<uint8_t*>(map);
   map_size_ = wanted;
 }
 
@@ -205,13 +205,41 @@ Status NtxStore::BeginWrite() {
   return s;
 }
 
+// Writes bytes within the file as it was when the write began through the map, a change on disk like
+// a positioned write (its Env is told); anything else by positioned write.
+Status NtxStore::WriteBytes(uint64_t offset, const void* from, size_t size, bool through_map) {
+  if (!through_map || offset + size > size_before_write_) return file_->WriteAt(offset, from, size);
+  Status s = file_->env()->MappedWrite(path());
+  if (s.ok() && !CopyMapped(map_ + offset, from, size)) s = CutShort();
+  return s;
+}
+
+Status NtxStore::WriteVersion(bool through_map) {
+  if (!through_map) {
+    uint8_t bytes[2];
+    PutU16(bytes, header_.version);
+    return file_->WriteAt(2, bytes, sizeof bytes);
+  }
+  // One store with release order: a reader that loads the new version finds every page before it.
+  Status s = file_->env()->MappedWrite(path());
+  if (s.ok() && !StoreMapped16(map_ + 2, header_.version)) s = CutShort();
+  return s;
+}
+
 Status NtxStore::EndWrite() {
   if (!dirty_.empty()) {
+    // A save holds its writes back through the file's handle; elsewhere, on a local disk, pages the
+    // file already holds are written through the map, without a system call each.
+    bool through_map = map_writes_ && SaveJournal::Active() == nullptr;
+    if (through_map) {
+      MapAtLeast(size_before_write_);
+      through_map = !direct_;
+    }
     Status s;
     for (uint32_t offset : dirty_) {
       CachedPage& page = Slot(offset);
       page.dirty = false;
-      if (s.ok()) s = file_->WriteAt(offset, page.bytes.get(), kNtxPageSize);
+      if (s.ok()) s = WriteBytes(offset, page.bytes.get(), kNtxPageSize, through_map);
     }
     dirty_.clear();
     if (!s.ok()) {
@@ -224,8 +252,8 @@ Status NtxStore::EndWrite() {
     ++header_.version;
     uint8_t state[kNtxStateBytes];
     header_.SerializeState(state);
-    s = file_->WriteAt(4, state + 4, kNtxStateBytes - 4);
-    if (s.ok()) s = file_->WriteAt(2, state + 2, 2);
+    s = WriteBytes(4, state + 4, kNtxStateBytes - 4, through_map);
+    if (s.ok()) s = WriteVersion(through_map);
     if (!s.ok()) {
       // The next read finds the version it knows gone and reads the header again.
       ++header_.version;

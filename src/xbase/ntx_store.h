@@ -1,6 +1,7 @@
 // NtxStore: an open NTX file: its open-mode lock, the index lock, the header and a cache of its pages that
-// stays valid while the header version does not move. Pages are written with positioned writes, the
-// version last. They are read one of two ways, as the file's folder is reached (xbase/file_access.h):
+// stays valid while the header version does not move. Pages are written the version last, with
+// positioned writes, or on a local disk outside a save through the map. They are read one of two
+// ways, as the file's folder is reached (xbase/file_access.h):
 // - mapped (local disks): the file is mapped shared, so the version is read without a system call or
 //   lock, and the index lock is taken only when a page must come from the file; a file another program
 //   cuts short under the mapping gives a corruption error, never a signal;
@@ -89,8 +90,13 @@ class NtxStore {
     std::unique_ptr<uint8_t[]> bytes;
   };
 
-  explicit NtxStore(std::unique_ptr<LockedFile> file) : file_(std::move(file)), direct_(!file_->mapped()) {}
+  explicit NtxStore(std::unique_ptr<LockedFile> file)
+      : file_(std::move(file)),
+        direct_(!file_->mapped()),
+        map_writes_(!direct_ && file_->writable() && !file_->on_shared_file_system()) {}
   void MapAtLeast(uint64_t size);
+  Status WriteBytes(uint64_t offset, const void* from, size_t size, bool through_map);
+  Status WriteVersion(bool through_map);
   Status ReadBytes(uint64_t offset, void* to, size_t size);
   Status ReadVersion(uint16_t* version);
   Status CutShort() const;
@@ -103,7 +109,8 @@ class NtxStore {
 
   std::unique_ptr<LockedFile> file_;
   bool direct_;
-  const uint8_t* map_ = nullptr;
+  bool map_writes_;  // pages within the file may be written through the map (a local disk)
+  uint8_t* map_ = nullptr;
   uint64_t map_size_ = 0;
   NtxHeader header_;
   uint64_t file_size_ = 0;

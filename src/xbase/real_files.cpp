@@ -48,10 +48,11 @@ class RealFilesEnv : public Env {
   Status Length(int fd, const std::string& path, uint64_t* length) override { return LengthOf(fd, path, length); }
   Status Truncate(int fd, const std::string& path, uint64_t size) override { return CutTo(fd, path, size); }
   Status Flush(int fd, const std::string& path) override { return flush_ ? FlushFile(fd, path) : Status::OK(); }
-  Status FlushFileSystem(int fd, const std::string& path) override {
-    return flush_ ? xbase::FlushFileSystem(fd, path) : Status::OK();
+  void StartFlush(int fd) override {
+    if (flush_) xbase::StartFlush(fd);
   }
-  bool MayMap(int fd) override { return MapsFileAt(fd, access_); }
+  bool MayMap(bool shared_file_system) override { return MapsFiles(shared_file_system, access_); }
+  Status MappedWrite(const std::string&) override { return Status::OK(); }
 
  private:
   const FileAccess access_;

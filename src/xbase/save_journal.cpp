@@ -12,7 +12,6 @@
 #include <limits>
 #include <map>
 
-#include "xbase/disk_change.h"
 #include "xbase/file_lock.h"
 
 namespace xbase {
@@ -357,29 +356,13 @@ Status SaveJournal::Apply(const std::vector<Pending*>& changed) const {
   return FlushChanged(changed);
 }
 
-// Makes the changed files durable together: several files on one local disk are flushed with one
-// flush of its file system, any other file by itself. Each flush waits on the disk; a save of a
-// document changes a dozen tables and indexes or more.
+// Makes the changed files durable, and only those: write-back is started on every one of them first,
+// then each is waited for, so that the disk works on them all at once rather than one after another.
+// A flush of the whole file system (syncfs) would also wait for whatever else is being written there.
 Status SaveJournal::FlushChanged(const std::vector<Pending*>& changed) const {
-  std::vector<std::vector<const Pending*>> by_device;
+  for (const Pending* pending : changed) pending->env->StartFlush(pending->fd);
   for (const Pending* pending : changed) {
-    if (!OnLocalDisk(pending->fd)) {
-      const Status s = pending->env->Flush(pending->fd, pending->path);
-      if (!s.ok()) return s;
-      continue;
-    }
-    auto same = std::find_if(by_device.begin(), by_device.end(), [&](const std::vector<const Pending*>& files) {
-      return files.front()->identity.device == pending->identity.device && files.front()->env == pending->env;
-    });
-    if (same == by_device.end()) {
-      by_device.push_back({pending});
-    } else {
-      same->push_back(pending);
-    }
-  }
-  for (const std::vector<const Pending*>& files : by_device) {
-    const Pending& first = *files.front();
-    const Status s = files.size() == 1 ? first.env->Flush(first.fd, first.path) : first.env->FlushFileSystem(first.fd, first.path);
+    const Status s = pending->env->Flush(pending->fd, pending->path);
     if (!s.ok()) return s;
   }
   return Status::OK();

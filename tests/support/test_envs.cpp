@@ -107,9 +107,11 @@ Status MemoryEnv::Truncate(int fd, const std::string& path, uint64_t size) { ret
 
 Status MemoryEnv::Flush(int, const std::string&) { return Status::OK(); }
 
-Status MemoryEnv::FlushFileSystem(int, const std::string&) { return Status::OK(); }
+void MemoryEnv::StartFlush(int) {}
 
-bool MemoryEnv::MayMap(int) { return false; }
+bool MemoryEnv::MayMap(bool) { return false; }
+
+Status MemoryEnv::MappedWrite(const std::string&) { return Status::OK(); }
 
 std::string MemoryEnv::Contents(const std::string& path) const {
   const auto it = files_.find(path);
@@ -168,7 +170,6 @@ Status FaultingEnv::HeldFor(int fd, const std::string& path, Held** held) {
       return s;
     }
     made.bytes.resize(got);
-    made.first_written = ++held_count_;
     it = held_.emplace(identity, std::move(made)).first;
   }
   *held = &it->second;
@@ -297,24 +298,17 @@ Status FaultingEnv::Flush(int fd, const std::string& path) {
   return s.ok() ? base_->Flush(fd, path) : s;
 }
 
-Status FaultingEnv::FlushFileSystem(int fd, const std::string& path) {
-  Status s = Change(path);
-  if (!s.ok()) return s;
-  struct stat st;
-  if (holding() && ::fstat(fd, &st) == 0) {
-    std::vector<std::pair<int, Identity>> on_device;  // the file first written last
-    for (const auto& [identity, held] : held_) {
-      if (identity.first == static_cast<uint64_t>(st.st_dev)) on_device.emplace_back(-held.first_written, identity);
-    }
-    std::sort(on_device.begin(), on_device.end());
-    for (size_t i = 0; s.ok() && i < on_device.size(); ++i) {
-      if (i > 0) s = Change(held_.at(on_device[i].second).path);  // the power may go in between
-      if (s.ok()) s = WriteThrough(on_device[i].second);
-    }
-  }
-  return s.ok() ? base_->FlushFileSystem(fd, path) : s;
+// Write-back begun makes nothing durable: only a flush does.
+void FaultingEnv::StartFlush(int fd) {
+  if (!holding()) base_->StartFlush(fd);
 }
 
-bool FaultingEnv::MayMap(int fd) { return !holding() && base_->MayMap(fd); }
+bool FaultingEnv::MayMap(bool shared_file_system) { return !holding() && base_->MayMap(shared_file_system); }
+
+// Only a file whose writes are not held is mapped.
+Status FaultingEnv::MappedWrite(const std::string& path) {
+  const Status s = Change(path);
+  return s.ok() ? base_->MappedWrite(path) : s;
+}
 
 }  // namespace support

@@ -4,9 +4,7 @@
 // - FaultingEnv: another Env's files, whose changes and reads fail when the test says, and which can
 //   keep every write from the disk until its file is flushed, so that a power cut (CutPower) loses
 //   exactly what an unflushed disk would: each file holds what its last flush left, and a file made
-//   since its folder was last flushed is gone. Removals and renames are taken as durable at once. A
-//   flush of a file system writes its files through one by one, the file first written last, and the
-//   power may go between any two: the disk keeps no order among them.
+//   since its folder was last flushed is gone. Removals and renames are taken as durable at once.
 #ifndef PALUNDA_TESTS_SUPPORT_TEST_ENVS_H_
 #define PALUNDA_TESTS_SUPPORT_TEST_ENVS_H_
 
@@ -40,8 +38,9 @@ class MemoryEnv : public xbase::Env {
   xbase::Status Length(int fd, const std::string& path, uint64_t* length) override;
   xbase::Status Truncate(int fd, const std::string& path, uint64_t size) override;
   xbase::Status Flush(int fd, const std::string& path) override;
-  xbase::Status FlushFileSystem(int fd, const std::string& path) override;
-  bool MayMap(int fd) override;
+  void StartFlush(int fd) override;
+  bool MayMap(bool shared_file_system) override;
+  xbase::Status MappedWrite(const std::string& path) override;
 
   // The bytes of the file at `path`; empty when there is none.
   std::string Contents(const std::string& path) const;
@@ -87,8 +86,9 @@ class FaultingEnv : public xbase::Env {
   xbase::Status Length(int fd, const std::string& path, uint64_t* length) override;
   xbase::Status Truncate(int fd, const std::string& path, uint64_t size) override;
   xbase::Status Flush(int fd, const std::string& path) override;
-  xbase::Status FlushFileSystem(int fd, const std::string& path) override;
-  bool MayMap(int fd) override;
+  void StartFlush(int fd) override;
+  bool MayMap(bool shared_file_system) override;
+  xbase::Status MappedWrite(const std::string& path) override;
 
  private:
   // A file whose writes are held: the whole of it as this process sees it.
@@ -96,7 +96,6 @@ class FaultingEnv : public xbase::Env {
     int fd = -1;  // a descriptor of its own
     std::string path;
     std::string bytes;
-    int first_written = 0;  // the order in which files were first held
   };
   using Identity = std::pair<uint64_t, uint64_t>;  // device and inode
 
@@ -114,7 +113,6 @@ class FaultingEnv : public xbase::Env {
   Fault read_fault_;
   int changes_ = 0;
   int reads_ = 0;
-  int held_count_ = 0;
   std::map<Identity, Held> held_;
   std::set<std::string> unnamed_;  // files made since their folder was last flushed
 };

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <fstream>
 #include <random>
 #include <set>
 #include <string>
@@ -230,6 +231,59 @@ TEST(NtxUpdate, SecondHandleSeesChangesAndKeepsItsPlace) {
   reader.reset();
   ASSERT_TRUE(NtxIndex::Open(path, NtxOpenMode::kExclusive, &alone).ok());
   EXPECT_TRUE(NtxIndex::Open(path, NtxOpenMode::kShared, &reader).IsInUse());
+}
+
+// Write calls this thread made so far, as the kernel counts them.
+uint64_t WriteCalls() {
+  std::ifstream io("/proc/thread-self/io");
+  std::string name;
+  uint64_t value = 0;
+  while (io >> name >> value) {
+    if (name == "syscw:") return value;
+  }
+  return 0;
+}
+
+// On a local disk an insert writes the pages the file already holds, and the header, through the map:
+// the only write calls add pages at the end. A second handle sees every insert at once, and the file
+// holds them after the close. By positioned writes, each insert costs its pages and two header writes.
+TEST(NtxUpdate, InsertsWriteThePagesTheFileHoldsThroughTheMapOnALocalDisk) {
+  TempFolder dir;
+  NtxKeys keys(8);
+  std::set<Item> model;
+  for (uint32_t r = 1; r <= 2000; ++r) {
+    keys.Add(std::to_string(10000000 + 2 * r), r);
+    model.insert({std::to_string(10000000 + 2 * r), r});
+  }
+  std::unique_ptr<NtxIndex> writer, reader;
+  const std::string path = dir.File("M.ntx");
+  ASSERT_TRUE(NtxIndex::Create(path, NtxHeader::ForKey(8, 0, "KODE", "", false, false), keys, NtxOpenMode::kShared,
+                               &writer)
+                  .ok());
+  ASSERT_TRUE(NtxIndex::Open(path, NtxOpenMode::kShared, &reader).ok());
+  const uint64_t pages_before = writer->store().file_size() / kNtxPageSize;
+  const uint64_t calls_before = WriteCalls();
+  for (uint32_t r = 2001; r <= 2500; ++r) {
+    const std::string key = std::to_string(10000001 + 6 * (r - 2001));
+    ASSERT_TRUE(writer->Insert(key, r).ok());
+    model.insert({key, r});
+  }
+  const uint64_t calls = WriteCalls() - calls_before;
+  const uint64_t new_pages = writer->store().file_size() / kNtxPageSize - pages_before;
+  EXPECT_GT(new_pages, 0u);
+  if (writer->store().mapped()) {
+    EXPECT_EQ(calls, new_pages);
+  } else {
+    EXPECT_GE(calls, 3 * 500 + new_pages);
+  }
+  bool found = false;
+  ASSERT_TRUE(reader->Seek("10002995", &found).ok());
+  EXPECT_TRUE(found);
+  EXPECT_EQ(reader->recno(), 2500u);
+  writer.reset();
+  reader.reset();
+  ASSERT_TRUE(NtxIndex::Open(path, NtxOpenMode::kShared, &reader).ok());
+  ExpectSound(*reader, model);
 }
 
 // A rebuild by one handle moves the version on: another handle drops the pages it had cached, and

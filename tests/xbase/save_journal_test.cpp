@@ -208,21 +208,13 @@ TEST(SaveJournalTest, ASaveBegunInsideAnotherJoinsItAndAFailedInnerOneDropsBoth)
   EXPECT_EQ(ReadFile(dir.File("a.dbf")), "12cdefghij");
 }
 
-// The flushes that make the save's two files durable: one of their file system on a local disk, one
-// a file elsewhere.
-int FileFlushes(const TempFolder& dir) {
-  const int fd = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
-  const bool local = OnLocalDisk(fd);
-  ::close(fd);
-  return local ? 1 : 2;
-}
-
 // Changes on disk of the save above: the journal's write and flush, the folder's flush when the
-// journal is made, a cut and three writes, the files' flushes, the journal's cut and flush.
-int ChangesOfTheSave(const TempFolder& dir) { return 9 + FileFlushes(dir); }
+// journal is made, a cut and three writes, the flushes of its two files (only those), the journal's
+// cut and flush.
+constexpr int kChangesOfTheSave = 11;
 
 TEST(SaveJournalTest, AFailureAtAnyChangeOnDiskUndoesTheSaveAtOnce) {
-  const int all_changes = ChangesOfTheSave(TempFolder());
+  const int all_changes = kChangesOfTheSave;
   for (int k = 1; k <= all_changes + 1; ++k) {
     SCOPED_TRACE("failing change " + std::to_string(k));
     TempFolder dir;
@@ -289,7 +281,7 @@ int SaveAndDieAt(const TempFolder& dir, int k, FaultingEnv::Writes writes = Faul
 }
 
 TEST(SaveJournalTest, AProcessDyingAtAnyChangeLeavesWhatRecoveryUndoesOrTheWholeSave) {
-  const int all_changes = ChangesOfTheSave(TempFolder());
+  const int all_changes = kChangesOfTheSave;
   for (int k = 1; k <= all_changes + 1; ++k) {
     SCOPED_TRACE("dying at change " + std::to_string(k));
     TempFolder dir;
@@ -320,9 +312,7 @@ TEST(SaveJournalTest, AProcessDyingAtAnyChangeLeavesWhatRecoveryUndoesOrTheWhole
 // flushed before; a journal whose bytes were lost with the power undoes nothing, and the files never
 // held the save.
 TEST(SaveJournalTest, APowerCutAtAnyChangeLeavesWhatRecoveryUndoesOrTheWholeSave) {
-  // The power may also go between the two files one flush of their file system writes.
-  const TempFolder probe;
-  const int all_changes = ChangesOfTheSave(probe) + (FileFlushes(probe) == 1 ? 1 : 0);
+  const int all_changes = kChangesOfTheSave;
   for (int k = 1; k <= all_changes + 1; ++k) {
     SCOPED_TRACE("power cut at change " + std::to_string(k));
     TempFolder dir;

@@ -162,10 +162,12 @@ TEST(FileAccessTest, MapsOnlyLocalFilesUnlessTheSettingSays) {
   const int fuse_fd = ::open((mounts.first() + "/x").c_str(), O_CREAT | O_RDWR, 0644);
   ASSERT_GE(local_fd, 0);
   ASSERT_GE(fuse_fd, 0);
-  EXPECT_TRUE(RealFiles(FileAccess::kAutomatic, true)->MayMap(local_fd));
-  EXPECT_FALSE(RealFiles(FileAccess::kAutomatic, true)->MayMap(fuse_fd));
-  EXPECT_FALSE(RealFiles(FileAccess::kDirect, true)->MayMap(local_fd));
-  EXPECT_TRUE(RealFiles(FileAccess::kMapped, false)->MayMap(fuse_fd));
+  const bool local_shared = OnSharedFileSystem(local_fd);
+  const bool fuse_shared = OnSharedFileSystem(fuse_fd);
+  EXPECT_TRUE(RealFiles(FileAccess::kAutomatic, true)->MayMap(local_shared));
+  EXPECT_FALSE(RealFiles(FileAccess::kAutomatic, true)->MayMap(fuse_shared));
+  EXPECT_FALSE(RealFiles(FileAccess::kDirect, true)->MayMap(local_shared));
+  EXPECT_TRUE(RealFiles(FileAccess::kMapped, false)->MayMap(fuse_shared));
   ::close(local_fd);
   ::close(fuse_fd);
 
