@@ -17,7 +17,7 @@
 #include "frame/session.h"
 #include "purchasing/shipment_import.h"
 #include "site/demo_data.h"
-#include "xbase/file_access.h"
+#include "xbase/env.h"
 
 namespace {
 
@@ -48,7 +48,6 @@ void AddShipment(frame::Session& session, const std::string& number) {
 }
 
 void SaveEighteenLineReceipt(benchmark::State& state) {
-  xbase::SetFlushing(state.range(0) != 0);
   const bench::BackgroundWriter writer(std::filesystem::temp_directory_path().string(), state.range(1) != 0);
   DemoWorkstation workstation("palunda-goods-receipt-bench");
   if (!workstation.made().ok()) {
@@ -56,6 +55,7 @@ void SaveEighteenLineReceipt(benchmark::State& state) {
     return;
   }
   frame::Session& session = workstation.session();
+  session.tables().set_env(xbase::RealFiles(xbase::FileAccess::kAutomatic, state.range(0) != 0));
   const frame::OpenedTables tables = purchasing::OpenShipmentTables(session);
   if (!tables) {
     state.SkipWithError("the receipt tables did not open");

@@ -22,7 +22,7 @@
 #include "receivables/receipt.h"
 #include "schema/catalog.h"
 #include "schema/create_table.h"
-#include "xbase/file_access.h"
+#include "xbase/env.h"
 #include "xbase/text_functions.h"
 
 namespace {
@@ -42,7 +42,8 @@ using bench::Must;
 // and for each receipt (`Bill`) 100 open invoices and a giro of the customer due on the receipt's day.
 // The session has the receipt's tables open, shared. Every line passes the checks made again on save.
 struct Folder {
-  Folder() {
+  // With every save flushed to the disk, or none.
+  explicit Folder(bool flush) {
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
     for (const char* table : {"SETUP", "MASTCUS", "MASTJNS", "GIRODBT", "PIUTDBT", "PIUTJBL", "PIUTKR1", "PIUTKR2",
@@ -50,6 +51,7 @@ struct Folder {
       Must(schema::CreateTable(*schema::FindTable(table), path));
     }
     session.SetSearchPath(path);
+    session.tables().set_env(xbase::RealFiles(xbase::FileAccess::kAutomatic, flush));
     tables = receivables::OpenReceiptTables(session);
     if (!tables) std::abort();
     Add("Setup", {{"SETUP", Value::Text("NOTT" + kBranch)}, {"KET", Value::Text("0000000000")}});
@@ -112,9 +114,8 @@ struct Folder {
 };
 
 void BM_SaveNewReceiptOf100Lines(benchmark::State& state) {
-  xbase::SetFlushing(state.range(0) != 0);
   const bench::BackgroundWriter writer(std::filesystem::temp_directory_path().string(), state.range(1) != 0);
-  Folder folder;
+  Folder folder(state.range(0) != 0);
   int bill = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -130,9 +131,8 @@ void BM_SaveNewReceiptOf100Lines(benchmark::State& state) {
 BENCHMARK(BM_SaveNewReceiptOf100Lines)->Apply(bench::FlushedAloneAndBesideAWriter);
 
 void BM_CorrectReceiptOf100Lines(benchmark::State& state) {
-  xbase::SetFlushing(state.range(0) != 0);
   const bench::BackgroundWriter writer(std::filesystem::temp_directory_path().string(), state.range(1) != 0);
-  Folder folder;
+  Folder folder(state.range(0) != 0);
   folder.Bill(1);
   receivables::Receipt receipt = folder.Receipt(1, 10);
   bool saved = false;

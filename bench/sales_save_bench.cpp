@@ -14,7 +14,7 @@
 #include "frame/session.h"
 #include "sales/sales_order.h"
 #include "site/demo_data.h"
-#include "xbase/file_access.h"
+#include "xbase/env.h"
 #include "xbase/text_functions.h"
 
 namespace {
@@ -47,7 +47,6 @@ sales::SalesOrder EighteenLines() {
 }
 
 void SaveEighteenLineOrder(benchmark::State& state) {
-  xbase::SetFlushing(state.range(0) != 0);
   const bench::BackgroundWriter writer(std::filesystem::temp_directory_path().string(), state.range(1) != 0);
   DemoWorkstation workstation("palunda-sales-save-bench");
   if (!workstation.made().ok()) {
@@ -55,6 +54,7 @@ void SaveEighteenLineOrder(benchmark::State& state) {
     return;
   }
   frame::Session& session = workstation.session();
+  session.tables().set_env(xbase::RealFiles(xbase::FileAccess::kAutomatic, state.range(0) != 0));
   if (!sales::OPENDATA(session)) {
     state.SkipWithError("the order tables did not open");
     return;

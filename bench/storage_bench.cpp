@@ -12,7 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "xbase/file_access.h"
+#include "xbase/env.h"
 #include "xbase/ntx_orders.h"
 #include "xbase/session.h"
 
@@ -54,9 +54,8 @@ xbase::FileAccess Access(const benchmark::State& state) {
 class Table {
  public:
   Table(const std::string& name, xbase::FileAccess access) : session_(xbase::SearchPath({Folder()})), name_(name) {
-    xbase::SetFileAccess(access);
+    session_.set_env(xbase::RealFiles(access, true));
   }
-  ~Table() { xbase::SetFileAccess(xbase::FileAccess::kAutomatic); }
 
   xbase::Status Create(size_t records) {
     xbase::Status s = session_.CreateTable(name_, {xbase::DbfField{"KODE", 'C', kKeySize, 0},

@@ -8,9 +8,9 @@
 namespace console {
 
 xbase::Status RecoverUnfinishedSaves(Console& con, const std::string& folder, xbase::RecoveryScope scope,
-                                     Telling telling) {
+                                     Telling telling, const std::shared_ptr<xbase::Env>& env) {
   std::vector<xbase::RecoveredSave> recovered;
-  const xbase::Status s = xbase::RecoverFolder(folder, scope, &recovered);
+  const xbase::Status s = xbase::RecoverFolder(folder, scope, &recovered, env);
   for (const xbase::RecoveredSave& save : recovered) {
     const std::string notice = xbase::RecoveryNotice(save);
     con.Log(folder + ": " + notice);

@@ -2,6 +2,7 @@
 #ifndef PALUNDA_CONSOLE_UNFINISHED_SAVES_H_
 #define PALUNDA_CONSOLE_UNFINISHED_SAVES_H_
 
+#include <memory>
 #include <string>
 
 #include "console/console.h"
@@ -17,9 +18,10 @@ enum class Telling {
 };
 
 // Undoes the unfinished saves in `folder` (xbase/journal_recovery.h), each told in one line on row 24
-// and written to the log. The session's start and every save call it.
+// and written to the log, among the files `env` (the session's). The session's start and every save
+// call it.
 xbase::Status RecoverUnfinishedSaves(Console& con, const std::string& folder, xbase::RecoveryScope scope,
-                                     Telling telling);
+                                     Telling telling, const std::shared_ptr<xbase::Env>& env = xbase::Env::Default());
 
 }  // namespace console
 

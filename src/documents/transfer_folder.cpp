@@ -44,7 +44,7 @@ bool OpenTransferTable(frame::Session& session, const std::string& folder, std::
                        bool with_index, xbase::WorkArea** area) {
   // A save a workstation left unfinished in the folder (a clear cut short) is undone before anyone reads it.
   const xbase::Status recovered = console::RecoverUnfinishedSaves(session.console(), folder, xbase::RecoveryScope::kChanged,
-                                                                    console::Telling::kInPassing);
+                                                                    console::Telling::kInPassing, session.tables().env());
   if (!recovered.ok()) {
     frame::ShowFailure(session, recovered);
     return false;

@@ -24,6 +24,7 @@
 #include "text/date_helpers.h"
 #include "xbase/cipher.h"
 #include "xbase/date_functions.h"
+#include "xbase/env.h"
 #include "xbase/ini_file.h"
 #include "xbase/number_text.h"
 #include "xbase/password.h"
@@ -191,7 +192,7 @@ bool LoadLoginSettings(Session& session) {
   }
   // Saves a workstation left unfinished when it died are undone before anything else.
   if (const xbase::Status status = console::RecoverUnfinishedSaves(con, session.DRVDATA_, xbase::RecoveryScope::kAll,
-                                                                          console::Telling::kWaitingForKey);
+                                                                          console::Telling::kWaitingForKey, session.tables().env());
       !status.ok()) {
     Message(con, console::ClerkText(con, status));
     return false;
@@ -321,8 +322,7 @@ bool LoadWorkstation(Session& session, const std::string& ini_path) {
     Message(session.console(), console::ClerkText(session.console(), status));
     return false;
   }
-  xbase::SetFileAccess(settings.file_access);
-  xbase::SetFlushing(settings.flush);
+  session.tables().set_env(xbase::RealFiles(settings.file_access, settings.flush));
   session.services().Configure(std::move(settings));
   return true;
 }

@@ -106,7 +106,8 @@ xbase::Status SaveScope::Lock() {
   }
   // A save another workstation left unfinished is undone before this one writes anything.
   for (const std::string& folder : Folders()) {
-    xbase::Status s = console::RecoverUnfinishedSaves(con_, folder, xbase::RecoveryScope::kChanged, console::Telling::kInPassing);
+    xbase::Status s = console::RecoverUnfinishedSaves(con_, folder, xbase::RecoveryScope::kChanged, console::Telling::kInPassing,
+                                                      named_.front().area->table().env());
     if (!s.ok()) return s;
   }
   std::sort(named_.begin(), named_.end(),
@@ -197,7 +198,7 @@ bool FinishUnfinished(Session& session, std::string_view table) {
     folder = slash == std::string::npos ? "." : path.substr(0, slash);
   }
   return Checked(session, console::RecoverUnfinishedSaves(session.console(), folder, xbase::RecoveryScope::kChanged,
-                                                          console::Telling::kInPassing));
+                                                          console::Telling::kInPassing, session.tables().env()));
 }
 
 bool NothingSaved(Session& session, const xbase::Status& status) {

@@ -117,10 +117,11 @@ bool RebuildPlanTable(frame::Session& session, PlanKind kind, const std::string&
   const std::vector<std::string> targets = PlanFiles(tables, name);
   std::unique_ptr<xbase::FileSwap> swap;
   std::vector<std::string> asides;
-  xbase::Status s = xbase::FileSwap::Begin(targets, &swap, &asides);
+  const std::shared_ptr<xbase::Env>& env = session.tables().env();
+  xbase::Status s = xbase::FileSwap::Begin(targets, &swap, &asides, env);
   std::unique_ptr<xbase::DbfTable> made;
   const std::string& table = asides[2];
-  if (s.ok()) s = xbase::DbfTable::Create(table, PlanFields(kind), &made);
+  if (s.ok()) s = xbase::DbfTable::Create(table, PlanFields(kind), &made, env);
   if (s.ok()) {
     const xbase::WorkAreaSettings settings;
     xbase::WorkArea plan(std::string(kPlanAlias), std::move(made), &settings);
@@ -132,7 +133,7 @@ bool RebuildPlanTable(frame::Session& session, PlanKind kind, const std::string&
   for (int number = 1; s.ok() && number <= 2; ++number) {
     frame::IndexProgress progress;
     frame::JINDEX(con, IndexName(name, number), 0, &progress);
-    s = xbase::BuildIndexFiles(table, {{asides[static_cast<size_t>(number - 1)], {kIndexKeys[number - 1]}}});
+    s = xbase::BuildIndexFiles(table, {{asides[static_cast<size_t>(number - 1)], {kIndexKeys[number - 1]}}}, env);
   }
   if (s.ok()) s = swap->Commit();
   swap.reset();

@@ -22,7 +22,10 @@ xbase::Status RecapRebuild::Begin(std::string_view period) {
     for (size_t i = 0; i < area.orders().size(); ++i) targets.push_back(area.orders().at(i).index().path());
     targets.push_back(area.table().path());
   }
-  xbase::Status s = xbase::FileSwap::Begin(targets, &swap_, &asides_);
+  // Among the files the recap tables were opened among: the session's.
+  const std::shared_ptr<xbase::Env>& env =
+      recap_tables_.empty() ? xbase::Env::Default() : tables_[recap_tables_.front().name].table().env();
+  xbase::Status s = xbase::FileSwap::Begin(targets, &swap_, &asides_, env);
   for (size_t i = 0; s.ok() && i < sums_.size(); ++i) s = sums_[i]->Begin(asides_[TableAt(i)], period);
   return s;
 }
@@ -56,7 +59,7 @@ xbase::Status RecapRebuild::Finish() {
     for (size_t k = 0; k < orders.size(); ++k) {
       indexes.push_back({asides_[first_[i] + k], xbase::RecipeOf(orders.at(k).index().header())});
     }
-    s = xbase::BuildIndexFiles(asides_[TableAt(i)], indexes);
+    s = xbase::BuildIndexFiles(asides_[TableAt(i)], indexes, tables_[recap_tables_[i].name].table().env());
   }
   if (s.ok()) s = swap_->Commit();
   return s;

@@ -109,7 +109,7 @@ xbase::Status RecapSums::Begin(const std::string& aside, std::string_view period
   xbase::DbfTable& table = area_.table();
   std::string header;
   xbase::Status s = table.HeaderBytes(&header);
-  if (s.ok()) s = xbase::TableWriter::Create(aside, std::move(header), &copy_);
+  if (s.ok()) s = xbase::TableWriter::Create(aside, std::move(header), &copy_, table.env());
   unwritten_.assign(static_cast<size_t>(table.record_count()) + 1, false);
   // The records go over as they are, in blocks; a row of the period is noted, to be written again
   // only when its figures change (WriteMonth, ClearUnwritten). A deleted row is passed over, as the

@@ -50,9 +50,10 @@ DbfTable::DbfTable(std::string path, std::unique_ptr<LockedFile> file, DbfHeader
 // Whoever must know whether the last writes reached the file calls Close() first.
 DbfTable::~DbfTable() { Close().IgnoreError(); }
 
-Status DbfTable::Open(const std::string& path, OpenMode mode, std::unique_ptr<DbfTable>* table) {
+Status DbfTable::Open(const std::string& path, OpenMode mode, std::unique_ptr<DbfTable>* table,
+                      const std::shared_ptr<Env>& env) {
   std::unique_ptr<LockedFile> file;
-  Status s = LockedFile::Open(path, mode, &file);
+  Status s = LockedFile::Open(path, mode, &file, env);
   if (!s.ok()) return s;
   DbfHeader header;
   char prefix[kDbfPrefixSize];
@@ -91,16 +92,17 @@ Status DbfTable::OpenMemo(DbfTable* table) {
   std::string found;
   Status s = FindInFolder(folder, name, &found);
   if (!s.ok()) return Status::NotFound(wanted, "memo file of " + table->path_ + " is missing");
-  return MemoFile::Open(found, dbt ? MemoKind::kDbt : MemoKind::kFpt, table->mode_, &table->memo_);
+  return MemoFile::Open(found, dbt ? MemoKind::kDbt : MemoKind::kFpt, table->mode_, &table->memo_, table->env());
 }
 
-Status DbfTable::Create(const std::string& path, std::vector<DbfField> fields, std::unique_ptr<DbfTable>* table) {
+Status DbfTable::Create(const std::string& path, std::vector<DbfField> fields, std::unique_ptr<DbfTable>* table,
+                        const std::shared_ptr<Env>& env) {
   DbfHeader header;
   Status s = NewDbfHeader(std::move(fields), &header);
   if (!s.ok()) return s;
   EncodeUpdateDate(Today(), header.update);
   std::unique_ptr<LockedFile> file;
-  s = LockedFile::Create(path, &file);
+  s = LockedFile::Create(path, &file, env);
   if (!s.ok()) return s;
   std::string bytes = EncodeDbfHeader(header);
   bytes += kDbfEndOfFile;
@@ -108,7 +110,7 @@ Status DbfTable::Create(const std::string& path, std::vector<DbfField> fields, s
   if (!s.ok()) return s;
   std::unique_ptr<DbfTable> created(new DbfTable(path, std::move(file), std::move(header)));
   if (created->header_.has_memo()) {
-    s = MemoFile::Create(SwapExtension(path, "fpt"), &created->memo_);
+    s = MemoFile::Create(SwapExtension(path, "fpt"), &created->memo_, env);
     if (!s.ok()) return s;
   }
   s = created->GoTo(1);

@@ -33,10 +33,12 @@ class TableObserver {
 class DbfTable {
  public:
   // Opens the table at `path` and its memo file (same name, .fpt or .dbt in any case).
-  static Status Open(const std::string& path, OpenMode mode, std::unique_ptr<DbfTable>* table);
+  static Status Open(const std::string& path, OpenMode mode, std::unique_ptr<DbfTable>* table,
+                     const std::shared_ptr<Env>& env = Env::Default());
   // Creates (or empties) a table with `fields` and, when it has memo fields, an FPT file beside it
   // named with the table's name and a lower-case extension; the new table is open exclusively.
-  static Status Create(const std::string& path, std::vector<DbfField> fields, std::unique_ptr<DbfTable>* table);
+  static Status Create(const std::string& path, std::vector<DbfField> fields, std::unique_ptr<DbfTable>* table,
+                       const std::shared_ptr<Env>& env = Env::Default());
 
   DbfTable(const DbfTable&) = delete;
   DbfTable& operator=(const DbfTable&) = delete;
@@ -47,6 +49,8 @@ class DbfTable {
   Status Close();
 
   const std::string& path() const { return path_; }
+  // The files the table was opened among: its memo and index files are opened among them too.
+  const std::shared_ptr<Env>& env() const { return file_->env(); }
   OpenMode mode() const { return mode_; }
   const DbfHeader& header() const { return header_; }
   const std::vector<DbfField>& fields() const { return header_.fields; }

@@ -1,4 +1,4 @@
-// Changes on disk behind the fault seam.
+// The system calls behind the real files.
 #include "xbase/disk_change.h"
 
 #include <fcntl.h>
@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "xbase/file_access.h"
-#include "xbase/write_faults.h"
 
 namespace xbase {
 
@@ -23,8 +21,6 @@ Status Errno(const std::string& path, const char* what) {
 }  // namespace
 
 Status WriteFully(int fd, const std::string& path, uint64_t offset, const void* data, size_t size) {
-  Status s = BeforeDiskChange(path);
-  if (!s.ok()) return s;
   size_t done = 0;
   while (done < size) {
     const ssize_t n = ::pwrite(fd, static_cast<const char*>(data) + done, size - done, static_cast<off_t>(offset + done));
@@ -53,30 +49,20 @@ Status ReadFully(int fd, const std::string& path, uint64_t offset, void* data, s
 }
 
 Status CutTo(int fd, const std::string& path, uint64_t size) {
-  Status s = BeforeDiskChange(path);
-  if (!s.ok()) return s;
   if (::ftruncate(fd, static_cast<off_t>(size)) != 0) return Errno(path, "truncate");
   return Status::OK();
 }
 
 Status FlushFile(int fd, const std::string& path) {
-  if (!Flushing()) return Status::OK();
-  Status s = BeforeDiskChange(path);
-  if (!s.ok()) return s;
   while (::fdatasync(fd) != 0) {
     if (errno != EINTR) return Errno(path, "flush");
   }
   return Status::OK();
 }
 
-void StartFlush(int fd) {
-  if (Flushing()) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-}
+void StartFlush(int fd) { ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
 Status FlushFolder(const std::string& folder) {
-  if (!Flushing()) return Status::OK();
-  Status s = BeforeDiskChange(folder);
-  if (!s.ok()) return s;
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return Errno(folder, "open");
   // Some file systems (a few network ones) cannot flush a folder; the names still reach the server.
@@ -88,15 +74,11 @@ Status FlushFolder(const std::string& folder) {
 }
 
 Status RemoveFile(const std::string& path) {
-  Status s = BeforeDiskChange(path);
-  if (!s.ok()) return s;
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Errno(path, "remove");
   return Status::OK();
 }
 
 Status RenameFile(const std::string& from, const std::string& to) {
-  Status s = BeforeDiskChange(to);
-  if (!s.ok()) return s;
   if (::rename(from.c_str(), to.c_str()) != 0) return Errno(to, "rename");
   return Status::OK();
 }

@@ -1,5 +1,5 @@
-// The changes the file layer makes on disk, each behind the fault seam (xbase/write_faults.h):
-// positioned writes, cuts, flushes, removals and renames of files by descriptor or path.
+// The system calls behind the real files (xbase/env.h): positioned reads and writes, cuts, flushes,
+// removals and renames of files by descriptor or path. Everything else reaches files through an Env.
 #ifndef PALUNDA_XBASE_DISK_CHANGE_H_
 #define PALUNDA_XBASE_DISK_CHANGE_H_
 
@@ -17,13 +17,12 @@ Status WriteFully(int fd, const std::string& path, uint64_t offset, const void* 
 Status ReadFully(int fd, const std::string& path, uint64_t offset, void* data, size_t size, size_t* got);
 // Cuts or extends the file to `size` bytes.
 Status CutTo(int fd, const std::string& path, uint64_t size);
-// Makes what was written to the file durable (fdatasync), when saves flush (xbase/file_access.h).
+// Makes what was written to the file durable (fdatasync).
 Status FlushFile(int fd, const std::string& path);
-// Starts writing what was written to the file to the disk without waiting, when saves flush, so
-// that the flushes of several files that follow wait together; where the file system cannot, the
-// flush does it all.
+// Starts writing what was written to the file to the disk without waiting, so that the flushes of
+// several files that follow wait together; where the file system cannot, the flush does it all.
 void StartFlush(int fd);
-// Makes the names in a folder durable (fsync of the folder), when saves flush.
+// Makes the names in a folder durable (fsync of the folder).
 Status FlushFolder(const std::string& folder);
 // Removes a file; a file already gone is no error.
 Status RemoveFile(const std::string& path);

@@ -4,16 +4,12 @@
 #include <strings.h>
 #include <sys/vfs.h>
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 
 namespace xbase {
 
 namespace {
-
-std::atomic<FileAccess> g_access{FileAccess::kAutomatic};
-std::atomic<bool> g_flush{true};
 
 // File systems whose files other machines may change behind this one's page cache: network file
 // systems and those served by a user-space program (f_type as statfs gives it).
@@ -43,14 +39,6 @@ bool IsWord(std::string_view text, std::string_view word) {
 
 }  // namespace
 
-void SetFileAccess(FileAccess access) { g_access.store(access); }
-
-FileAccess FileAccessSetting() { return g_access.load(); }
-
-void SetFlushing(bool flush) { g_flush.store(flush); }
-
-bool Flushing() { return g_flush.load(); }
-
 Status ParseFileAccess(std::string_view text, FileAccess* access) {
   if (IsWord(text, "automatic")) {
     *access = FileAccess::kAutomatic;
@@ -71,8 +59,8 @@ bool OnSharedFileSystem(int fd) {
   return SharedOverTheNetwork(static_cast<int64_t>(info.f_type));
 }
 
-bool MapsFiles(bool shared_file_system) {
-  switch (FileAccessSetting()) {
+bool MapsFiles(bool shared_file_system, FileAccess access) {
+  switch (access) {
     case FileAccess::kMapped:
       return true;
     case FileAccess::kDirect:
@@ -82,7 +70,5 @@ bool MapsFiles(bool shared_file_system) {
   }
   return !shared_file_system;
 }
-
-bool MapsFileAt(int fd) { return MapsFiles(OnSharedFileSystem(fd)); }
 
 }  // namespace xbase

@@ -20,27 +20,16 @@ enum class FileAccess {
   kDirect,     // positioned reads and writes only, never a map
 };
 
-// The process-wide choice (Palunda.ini [Storage] Access); kAutomatic until set.
-void SetFileAccess(FileAccess access);
-FileAccess FileAccessSetting();
-
-// Whether saves flush what they write to the disk (fdatasync) before they count as done: the process-wide
-// choice (Palunda.ini [Storage] Flush); on until set. Without it a save still survives its process
-// being killed, but not the machine losing power.
-void SetFlushing(bool flush);
-bool Flushing();
-
 // Reads "automatic", "mapped" or "direct" (any case); InvalidArgument for anything else.
 Status ParseFileAccess(std::string_view text, FileAccess* access);
 
 // Whether the open file `fd` lies where other machines may change it behind this one's page cache: a
 // network or user-space file system, or one that cannot say what it is.
 bool OnSharedFileSystem(int fd);
-// Whether a file is reached through maps: the setting, or when automatic, where its file system is
-// not shared with other machines (OnSharedFileSystem).
-bool MapsFiles(bool shared_file_system);
-// Whether the open file `fd` is reached through maps.
-bool MapsFileAt(int fd);
+// Whether a file is reached through maps as `access` (Palunda.ini [Storage] Access) says: when
+// automatic, where its file system is not shared with other machines (OnSharedFileSystem). The real
+// files (xbase/env.h) ask it.
+bool MapsFiles(bool shared_file_system, FileAccess access);
 
 }  // namespace xbase
 

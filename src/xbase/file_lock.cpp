@@ -11,8 +11,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "xbase/disk_change.h"
-#include "xbase/file_access.h"
 #include "xbase/mapped_copy.h"
 
 namespace xbase {
@@ -50,17 +48,18 @@ Status NotAFile(const std::string& path, unsigned mode) {
   return Status::InvalidArgument(path, "is not a regular file");
 }
 
-Status LockedFile::Open(const std::string& path, OpenMode mode, std::unique_ptr<LockedFile>* file) {
+Status LockedFile::Open(const std::string& path, OpenMode mode, std::unique_ptr<LockedFile>* file,
+                        const std::shared_ptr<Env>& env) {
   // Non-blocking, so that a pipe where a file should be cannot hang the open; refused below.
   const int flags = (mode == OpenMode::kReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
-  const int fd = ::open(path.c_str(), flags);
+  const int fd = env->Open(path, flags);
   if (fd < 0) {
     if (errno == ENOENT) return Status::NotFound(path, "no such file");
     struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return NotAFile(path, st.st_mode);
+    if (env->Stat(path, &st) == 0 && !S_ISREG(st.st_mode)) return NotAFile(path, st.st_mode);
     return Errno(path, "open");
   }
-  std::unique_ptr<LockedFile> opened(new LockedFile(path, fd, mode));
+  std::unique_ptr<LockedFile> opened(new LockedFile(path, fd, mode, env));
   struct stat st;
   if (::fstat(fd, &st) != 0) return Errno(path, "stat");
   if (!S_ISREG(st.st_mode)) return NotAFile(path, st.st_mode);
@@ -72,10 +71,10 @@ Status LockedFile::Open(const std::string& path, OpenMode mode, std::unique_ptr<
   return Status::OK();
 }
 
-Status LockedFile::Create(const std::string& path, std::unique_ptr<LockedFile>* file) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+Status LockedFile::Create(const std::string& path, std::unique_ptr<LockedFile>* file, const std::shared_ptr<Env>& env) {
+  const int fd = env->Open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return Errno(path, "create");
-  std::unique_ptr<LockedFile> created(new LockedFile(path, fd, OpenMode::kExclusive));
+  std::unique_ptr<LockedFile> created(new LockedFile(path, fd, OpenMode::kExclusive, env));
   Status s = TakeOpenLock(fd, path, true, created->mapped());
   if (!s.ok()) return s;
   s = created->Truncate(0);
@@ -84,12 +83,13 @@ Status LockedFile::Create(const std::string& path, std::unique_ptr<LockedFile>* 
   return Status::OK();
 }
 
-LockedFile::LockedFile(std::string path, int fd, OpenMode mode)
+LockedFile::LockedFile(std::string path, int fd, OpenMode mode, std::shared_ptr<Env> env)
     : path_(std::move(path)),
       fd_(fd),
+      env_(std::move(env)),
       mode_(mode),
       shared_file_system_(OnSharedFileSystem(fd)),
-      mapped_(MapsFiles(shared_file_system_)) {
+      mapped_(env_->MayMap(shared_file_system_)) {
   struct stat st;
   if (::fstat(fd, &st) == 0) identity_ = FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
@@ -136,7 +136,7 @@ Status LockedFile::ReadSome(uint64_t offset, void* data, size_t size, size_t* go
     Unmap();
     Map();
   }
-  return ReadFully(fd_, path_, offset, data, size, got);
+  return env_->Read(fd_, path_, offset, data, size, got);
 }
 
 Status LockedFile::ReadAt(uint64_t offset, void* data, size_t size) const {
@@ -154,24 +154,21 @@ Status LockedFile::ReadAt(uint64_t offset, void* data, size_t size) const {
 
 Status LockedFile::WriteAt(uint64_t offset, const void* data, size_t size) {
   if (SaveJournal* journal = SaveJournal::Active()) return journal->Write(*this, offset, data, size);
-  return WriteFully(fd_, path_, offset, data, size);
+  return env_->Write(fd_, path_, offset, data, size);
 }
 
 Status LockedFile::Size(uint64_t* size) const {
   if (SaveJournal* journal = SaveJournal::Active(); journal != nullptr && journal->Tracks(identity_)) {
     return journal->Size(*this, size);
   }
-  struct stat st;
-  if (::fstat(fd_, &st) != 0) return Errno(path_, "stat");
-  *size = static_cast<uint64_t>(st.st_size);
-  return Status::OK();
+  return env_->Length(fd_, path_, size);
 }
 
 Status LockedFile::Truncate(uint64_t size) {
   if (SaveJournal* journal = SaveJournal::Active()) return journal->Truncate(*this, size);
   // Mapped pages past a new end would fault: drop the mapping first.
   Unmap();
-  const Status s = CutTo(fd_, path_, size);
+  const Status s = env_->Truncate(fd_, path_, size);
   Map();
   return s;
 }

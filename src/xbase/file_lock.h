@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "xbase/env.h"
 #include "xbase/save_journal.h"
 #include "xbase/status.h"
 
@@ -32,9 +33,11 @@ class LockedFile {
   // Opens an existing file and takes its whole-file lock without waiting (shared for kShared and
   // kReadOnly, exclusive for kExclusive); InUse when another handle holds it the other way,
   // InvalidArgument when the path is a folder, pipe or device.
-  static Status Open(const std::string& path, OpenMode mode, std::unique_ptr<LockedFile>* file);
+  static Status Open(const std::string& path, OpenMode mode, std::unique_ptr<LockedFile>* file,
+                     const std::shared_ptr<Env>& env = Env::Default());
   // Creates (or empties) a file and opens it exclusively; InUse when another handle has it open.
-  static Status Create(const std::string& path, std::unique_ptr<LockedFile>* file);
+  static Status Create(const std::string& path, std::unique_ptr<LockedFile>* file,
+                       const std::shared_ptr<Env>& env = Env::Default());
 
   LockedFile(const LockedFile&) = delete;
   LockedFile& operator=(const LockedFile&) = delete;
@@ -45,6 +48,8 @@ class LockedFile {
   bool writable() const { return mode_ != OpenMode::kReadOnly; }
   // The descriptor, for mapping the file.
   int fd() const { return fd_; }
+  // The files this one was opened among: what the file's other handles and files beside it go through.
+  const std::shared_ptr<Env>& env() const { return env_; }
   // True when the file's folder is reached through maps (a local disk, or as Palunda.ini says).
   bool mapped() const { return mapped_; }
   // True when the file lies on a network or user-space file system (asked once, at the open): there
@@ -77,7 +82,7 @@ class LockedFile {
   void Unlock(uint64_t start, uint64_t length);
 
  private:
-  LockedFile(std::string path, int fd, OpenMode mode);
+  LockedFile(std::string path, int fd, OpenMode mode, std::shared_ptr<Env> env);
 
   // Maps the file as it is now for reads, when mapped; bytes past the mapping are read with pread.
   // The page cache backs both, so a mapped read sees what another process wrote as soon as a pread
@@ -87,6 +92,7 @@ class LockedFile {
 
   std::string path_;
   int fd_;
+  std::shared_ptr<Env> env_;
   FileIdentity identity_;
   OpenMode mode_;
   bool shared_file_system_;

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "xbase/disk_change.h"
 #include "xbase/journal_file.h"
 
 namespace xbase {
@@ -28,11 +27,11 @@ std::string NameIn(const std::string& folder, const std::string& path) {
 
 // Makes each file durable: write-back starts on all of them, then each is waited for, so that the
 // waits overlap.
-Status FlushAll(const std::vector<std::string>& paths) {
+Status FlushAll(Env& env, const std::vector<std::string>& paths) {
   std::vector<int> fds;
   Status s;
   for (const std::string& path : paths) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = env.Open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
       s = Status::IOError(path, std::string("open: ") + std::strerror(errno));
       break;
@@ -40,9 +39,9 @@ Status FlushAll(const std::vector<std::string>& paths) {
     fds.push_back(fd);
   }
   if (s.ok()) {
-    for (const int fd : fds) StartFlush(fd);
+    for (const int fd : fds) env.StartFlush(fd);
   }
-  for (size_t i = 0; s.ok() && i < fds.size(); ++i) s = FlushFile(fds[i], paths[i]);
+  for (size_t i = 0; s.ok() && i < fds.size(); ++i) s = env.Flush(fds[i], paths[i]);
   for (const int fd : fds) ::close(fd);
   return s;
 }
@@ -50,12 +49,13 @@ Status FlushAll(const std::vector<std::string>& paths) {
 }  // namespace
 
 Status FileSwap::Begin(const std::vector<std::string>& targets, std::unique_ptr<FileSwap>* swap,
-                       std::vector<std::string>* asides) {
+                       std::vector<std::string>* asides, const std::shared_ptr<Env>& env) {
   asides->clear();
   if (targets.empty()) return Status::InvalidArgument("file swap", "no file to replace");
   const std::string folder = FolderOf(targets.front());
   std::unique_ptr<FileSwap> made(new FileSwap());
-  Status s = CreateJournalFile(folder, &made->fd_, &made->journal_);
+  made->env_ = env;
+  Status s = CreateJournalFile(*env, folder, &made->fd_, &made->journal_);
   if (!s.ok()) return s;
   // The new files take the journal's own number: no two swaps of this machine meet.
   const std::string stem = "palunda-new-" + made->journal_.substr(made->journal_.find_last_of('/') + 1 + kJournalPrefix.size());
@@ -70,8 +70,8 @@ Status FileSwap::Begin(const std::vector<std::string>& targets, std::unique_ptr<
   }
   made->dropped_.assign(targets.size(), false);
   made->encoded_ = EncodeSwap(contents);
-  s = WriteFully(made->fd_, made->journal_, 0, made->encoded_.data(), made->encoded_.size());
-  if (s.ok()) s = FlushFile(made->fd_, made->journal_);
+  s = env->Write(made->fd_, made->journal_, 0, made->encoded_.data(), made->encoded_.size());
+  if (s.ok()) s = env->Flush(made->fd_, made->journal_);
   if (!s.ok()) return s;
   *asides = made->asides_;
   *swap = std::move(made);
@@ -87,15 +87,15 @@ void FileSwap::Discard() {
   // The old files were never touched; new files and journal go, the journal last: while it is there a
   // recovery would remove what is left of them.
   for (size_t i = 0; i < asides_.size(); ++i) {
-    if (!dropped_[i]) RemoveFile(asides_[i]).IgnoreError();  // left for recovery when it fails
+    if (!dropped_[i]) env_->Remove(asides_[i]).IgnoreError();  // left for recovery when it fails
   }
-  if (RemoveFile(journal_).ok()) FlushFolder(FolderOf(journal_)).IgnoreError();
+  if (env_->Remove(journal_).ok()) env_->FlushFolder(FolderOf(journal_)).IgnoreError();
 }
 
 Status FileSwap::Drop(size_t i) {
   if (i >= asides_.size() || dropped_[i]) return Status::OK();
   dropped_[i] = true;
-  return RemoveFile(asides_[i]);
+  return env_->Remove(asides_[i]);
 }
 
 Status FileSwap::Commit() {
@@ -103,30 +103,30 @@ Status FileSwap::Commit() {
   for (size_t i = 0; i < asides_.size(); ++i) {
     if (!dropped_[i]) placed.push_back(asides_[i]);
   }
-  Status s = FlushAll(placed);
+  Status s = FlushAll(*env_, placed);
   // The new files' names must be durable before the mark that sends recovery looking for them.
   for (size_t i = 0; s.ok() && i < asides_.size(); ++i) {
-    if (i == 0 || FolderOf(asides_[i]) != FolderOf(asides_[i - 1])) s = FlushFolder(FolderOf(asides_[i]));
+    if (i == 0 || FolderOf(asides_[i]) != FolderOf(asides_[i - 1])) s = env_->FlushFolder(FolderOf(asides_[i]));
   }
   const std::string mark = SwapCompleteMark(encoded_);
-  if (s.ok()) s = WriteFully(fd_, journal_, encoded_.size(), mark.data(), mark.size());
-  if (s.ok()) s = FlushFile(fd_, journal_);
+  if (s.ok()) s = env_->Write(fd_, journal_, encoded_.size(), mark.data(), mark.size());
+  if (s.ok()) s = env_->Flush(fd_, journal_);
   if (!s.ok()) {
     // Whatever part of the mark reached the file does not check out: recovery would drop the swap.
-    if (CutTo(fd_, journal_, encoded_.size()).ok()) return s;
+    if (env_->Truncate(fd_, journal_, encoded_.size()).ok()) return s;
     done_ = true;  // the mark may stand: finishing or dropping is recovery's now
     return Status::IOError(journal_, "the new files could not be put in place: " + s.message() +
                                          "; the next start finishes or drops them");
   }
   done_ = true;
   for (size_t i = 0; s.ok() && i < asides_.size(); ++i) {
-    if (!dropped_[i]) s = RenameFile(asides_[i], targets_[i]);
+    if (!dropped_[i]) s = env_->Rename(asides_[i], targets_[i]);
   }
   for (size_t i = 0; s.ok() && i < targets_.size(); ++i) {
-    if (i == 0 || FolderOf(targets_[i]) != FolderOf(targets_[i - 1])) s = FlushFolder(FolderOf(targets_[i]));
+    if (i == 0 || FolderOf(targets_[i]) != FolderOf(targets_[i - 1])) s = env_->FlushFolder(FolderOf(targets_[i]));
   }
-  if (s.ok()) s = RemoveFile(journal_);
-  if (s.ok()) s = FlushFolder(FolderOf(journal_));
+  if (s.ok()) s = env_->Remove(journal_);
+  if (s.ok()) s = env_->FlushFolder(FolderOf(journal_));
   if (!s.ok()) {
     return Status::IOError(journal_, "the new files were not all put in place: " + s.message() +
                                          "; the next start finishes it");

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "xbase/env.h"
 #include "xbase/status.h"
 
 namespace xbase {
@@ -26,8 +27,9 @@ class FileSwap {
  public:
   // Starts a swap of the files `targets` (paths; a file need not be there yet): `asides` gets the
   // path of each one's new file, in its folder, to be made by the caller.
+  // Among the files `env`.
   static Status Begin(const std::vector<std::string>& targets, std::unique_ptr<FileSwap>* swap,
-                      std::vector<std::string>* asides);
+                      std::vector<std::string>* asides, const std::shared_ptr<Env>& env = Env::Default());
   // Removes the new files not put in place, and the journal, unless Commit finished or left it to
   // recovery.
   ~FileSwap();
@@ -45,6 +47,7 @@ class FileSwap {
   FileSwap() = default;
   void Discard();
 
+  std::shared_ptr<Env> env_;
   int fd_ = -1;
   std::string journal_;
   std::string encoded_;

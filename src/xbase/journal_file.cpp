@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "xbase/disk_change.h"
+#include "xbase/env.h"
 
 namespace xbase {
 
@@ -119,24 +119,24 @@ std::string JournalHostName() {
   return host.empty() ? "host" : host;
 }
 
-Status CreateJournalFile(const std::string& folder, int* fd, std::string* path) {
+Status CreateJournalFile(Env& env, const std::string& folder, int* fd, std::string* path) {
   const std::string stem = folder + "/" + std::string(kJournalPrefix) + JournalHostName() + "-" + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string name = stem + std::to_string(g_journal_number.fetch_add(1));
-    const int made = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int made = env.Open(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (made < 0) {
       if (errno == EEXIST) continue;
       return Status::IOError(name, std::string("create: ") + std::strerror(errno));
     }
     // A recovery that found the file before it was locked may have taken and removed it: then
     // the name no longer leads to this file, and another name is tried.
-    if (!LockJournalFile(made, name)) {
+    if (!LockJournalFile(env, made, name)) {
       ::close(made);
       continue;
     }
-    const Status s = FlushFolder(folder);
+    const Status s = env.FlushFolder(folder);
     if (!s.ok()) {
-      ::unlink(name.c_str());
+      env.Remove(name).IgnoreError();  // the folder failed us already: a journal left empty undoes nothing
       ::close(made);
       return s;
     }
@@ -147,7 +147,7 @@ Status CreateJournalFile(const std::string& folder, int* fd, std::string* path) 
   return Status::IOError(folder, "no journal could be made");
 }
 
-bool LockJournalFile(int fd, const std::string& path) {
+bool LockJournalFile(Env& env, int fd, const std::string& path) {
   struct flock fl;
   std::memset(&fl, 0, sizeof fl);
   fl.l_type = F_WRLCK;
@@ -156,7 +156,7 @@ bool LockJournalFile(int fd, const std::string& path) {
     if (errno != EINTR) return false;
   }
   struct stat mine, named;
-  return ::fstat(fd, &mine) == 0 && ::stat(path.c_str(), &named) == 0 && mine.st_ino == named.st_ino &&
+  return ::fstat(fd, &mine) == 0 && env.Stat(path, &named) == 0 && mine.st_ino == named.st_ino &&
          mine.st_dev == named.st_dev;
 }
 

@@ -25,6 +25,8 @@
 
 namespace xbase {
 
+class Env;
+
 // Bytes of a file as they were before the save wrote over them.
 struct BeforeImage {
   uint64_t offset = 0;
@@ -53,8 +55,8 @@ std::string JournalHostName();
 
 // Makes a new journal file in `folder` under the next free name of this process, empty, locked by
 // its descriptor `*fd` (the lock is held while the descriptor is open, so that recovery knows its
-// owner lives), with its name made durable.
-Status CreateJournalFile(const std::string& folder, int* fd, std::string* path);
+// owner lives), with its name made durable; among the files `env`.
+Status CreateJournalFile(Env& env, const std::string& folder, int* fd, std::string* path);
 
 // A new file and the file it replaces, each named without folder when it sits in the journal's folder.
 struct SwappedFile {
@@ -84,7 +86,7 @@ Status DecodeJournal(std::string_view bytes, JournalContents* contents);
 // Takes the lock on the whole journal open as `fd` without waiting, and checks that `path` still names
 // that file: false when another handle (its live owner) holds the lock, or when a recovery removed the
 // file and the name leads elsewhere now.
-bool LockJournalFile(int fd, const std::string& path);
+bool LockJournalFile(Env& env, int fd, const std::string& path);
 
 // CRC-32 (the polynomial of zip and Ethernet).
 uint32_t Crc32(std::string_view bytes);

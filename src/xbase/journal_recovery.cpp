@@ -1,7 +1,6 @@
 // Recovery of the saves of workstations that died while writing.
 #include "xbase/journal_recovery.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +10,6 @@
 #include <cstring>
 #include <memory>
 
-#include "xbase/disk_change.h"
 #include "xbase/file_lock.h"
 #include "xbase/journal_file.h"
 #include "xbase/save_journal.h"
@@ -27,18 +25,16 @@ constexpr useconds_t kLockPause = 50000;
 // Every lock byte of a file: a table's append and file locks and its records, an index's or memo's lock.
 constexpr uint64_t kAllLockBytes = kLockBase + 1;
 
-std::vector<std::string> JournalNames(const std::string& folder, RecoveryScope scope) {
+std::vector<std::string> JournalNames(Env& env, const std::string& folder, RecoveryScope scope) {
   std::vector<std::string> names;
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return names;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
+  std::vector<std::string> all;
+  if (!env.ListFolder(folder, &all).ok()) return names;
+  for (const std::string& name : all) {
     if (name.compare(0, kJournalPrefix.size(), kJournalPrefix) != 0) continue;
     struct stat st;
-    if (scope == RecoveryScope::kChanged && (::fstatat(::dirfd(dir), entry->d_name, &st, 0) != 0 || st.st_size == 0)) continue;
+    if (scope == RecoveryScope::kChanged && (env.Stat(folder + "/" + name, &st) != 0 || st.st_size == 0)) continue;
     names.push_back(name);
   }
-  ::closedir(dir);
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -55,14 +51,15 @@ Status LockWholeFile(LockedFile& file) {
 
 // Undoes the save of one whole journal: the files it names opened and locked, the old bytes and
 // lengths put back and flushed.
-Status UndoSave(const std::string& folder, const JournalContents& contents, RecoveredSave* save) {
+Status UndoSave(const std::shared_ptr<Env>& env, const std::string& folder, const JournalContents& contents,
+                RecoveredSave* save) {
   std::vector<std::unique_ptr<LockedFile>> files;
   std::vector<int> fds;
   std::vector<std::string> paths;
   for (const JournaledFile& journaled : contents.files) {
     const std::string path = journaled.name.find('/') == std::string::npos ? folder + "/" + journaled.name : journaled.name;
     std::unique_ptr<LockedFile> file;
-    Status s = LockedFile::Open(path, OpenMode::kShared, &file);
+    Status s = LockedFile::Open(path, OpenMode::kShared, &file, env);
     if (s.ok()) s = LockWholeFile(*file);
     if (!s.ok()) return s;
     fds.push_back(file->fd());
@@ -70,15 +67,15 @@ Status UndoSave(const std::string& folder, const JournalContents& contents, Reco
     files.push_back(std::move(file));
     save->files.push_back(journaled.name);
   }
-  return UndoJournal(contents, fds, paths, &save->grown);
+  return UndoJournal(*env, contents, fds, paths, &save->grown);
 }
 
 // Takes the file at `path` in exclusive use, waiting a few seconds while another handle has it open;
 // none when there is no file there.
-Status TakeExclusive(const std::string& path, std::unique_ptr<LockedFile>* file) {
+Status TakeExclusive(const std::shared_ptr<Env>& env, const std::string& path, std::unique_ptr<LockedFile>* file) {
   Status s;
   for (int attempt = 0; attempt < kLockTries; ++attempt) {
-    s = LockedFile::Open(path, OpenMode::kExclusive, file);
+    s = LockedFile::Open(path, OpenMode::kExclusive, file, env);
     if (s.IsNotFound()) return Status::OK();
     if (!s.IsInUse()) return s;
     ::usleep(kLockPause);
@@ -92,13 +89,14 @@ std::string PathIn(const std::string& folder, const std::string& name) {
 
 // Finishes the swap of a journal marked done: each new file still beside its old one takes its
 // place, the old one held in exclusive use meanwhile. Drops one not marked: its new files go.
-Status RecoverSwap(const std::string& folder, const std::string& path, std::string_view bytes, RecoveredSave* save) {
+Status RecoverSwap(const std::shared_ptr<Env>& env, const std::string& folder, const std::string& path,
+                   std::string_view bytes, RecoveredSave* save) {
   SwapContents contents;
   bool complete = false;
   if (!DecodeSwap(bytes, &contents, &complete).ok()) {
     // Cut short while its list was written: no new file was made yet.
     save->torn = true;
-    return RemoveFile(path);
+    return env->Remove(path);
   }
   save->swap = true;
   save->swapped = complete;
@@ -109,16 +107,16 @@ Status RecoverSwap(const std::string& folder, const std::string& path, std::stri
   for (size_t i = 0; s.ok() && i < contents.files.size(); ++i) {
     const std::string aside = PathIn(folder, contents.files[i].aside);
     if (!complete) {
-      s = RemoveFile(aside);
-    } else if (::access(aside.c_str(), F_OK) == 0) {
+      s = env->Remove(aside);
+    } else if (struct stat st; env->Stat(aside, &st) == 0) {
       std::unique_ptr<LockedFile> old;
-      s = TakeExclusive(PathIn(folder, contents.files[i].target), &old);
+      s = TakeExclusive(env, PathIn(folder, contents.files[i].target), &old);
       if (old != nullptr) held.push_back(std::move(old));
     }
   }
   for (size_t i = 0; s.ok() && complete && i < contents.files.size(); ++i) {
     const std::string aside = PathIn(folder, contents.files[i].aside);
-    if (::access(aside.c_str(), F_OK) == 0) s = RenameFile(aside, PathIn(folder, contents.files[i].target));
+    if (struct stat st; env->Stat(aside, &st) == 0) s = env->Rename(aside, PathIn(folder, contents.files[i].target));
   }
   std::vector<std::string> folders = {folder};
   for (const SwappedFile& file : contents.files) {
@@ -127,18 +125,19 @@ Status RecoverSwap(const std::string& folder, const std::string& path, std::stri
     const std::string at = target.substr(0, target.find_last_of('/'));
     if (std::find(folders.begin(), folders.end(), at) == folders.end()) folders.push_back(at);
   }
-  for (size_t i = 0; s.ok() && i < folders.size(); ++i) s = FlushFolder(folders[i]);
+  for (size_t i = 0; s.ok() && i < folders.size(); ++i) s = env->FlushFolder(folders[i]);
   // Gone, the journal never sends a later recovery after files others have since replaced.
-  if (s.ok()) s = RemoveFile(path);
-  if (s.ok()) s = FlushFolder(folder);
+  if (s.ok()) s = env->Remove(path);
+  if (s.ok()) s = env->FlushFolder(folder);
   return s;
 }
 
 // Finishes the journal `name` if its owner is gone; `*finished` tells whether it did.
-Status RecoverJournal(const std::string& folder, const std::string& name, RecoveredSave* save, bool* finished) {
+Status RecoverJournal(const std::shared_ptr<Env>& env, const std::string& folder, const std::string& name,
+                      RecoveredSave* save, bool* finished) {
   *finished = false;
   const std::string path = folder + "/" + name;
-  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  const int fd = env->Open(path, O_RDWR | O_CLOEXEC);
   // Gone: finished by another recovery. A folder this process may only read: nothing can be undone
   // from here, and nothing is written by it either.
   if (fd < 0 && (errno == ENOENT || errno == EROFS || errno == EACCES || errno == EPERM)) return Status::OK();
@@ -147,17 +146,17 @@ Status RecoverJournal(const std::string& folder, const std::string& name, Recove
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
-  struct stat mine;
   // A live owner holds the lock; a name that leads elsewhere now was finished by another recovery.
-  if (!LockJournalFile(fd, path) || ::fstat(fd, &mine) != 0) return Status::OK();
-  std::string bytes(static_cast<size_t>(mine.st_size), '\0');
+  uint64_t length = 0;
+  if (!LockJournalFile(*env, fd, path) || !env->Length(fd, path, &length).ok()) return Status::OK();
+  std::string bytes(static_cast<size_t>(length), '\0');
   size_t got = 0;
-  Status s = ReadFully(fd, path, 0, bytes.data(), bytes.size(), &got);
+  Status s = env->Read(fd, path, 0, bytes.data(), bytes.size(), &got);
   if (!s.ok()) return s;
   bytes.resize(got);
   save->journal = name;
   if (IsSwapJournal(bytes)) {
-    s = RecoverSwap(folder, path, bytes, save);
+    s = RecoverSwap(env, folder, path, bytes, save);
     *finished = s.ok();
     return s;
   }
@@ -165,39 +164,40 @@ Status RecoverJournal(const std::string& folder, const std::string& name, Recove
   if (!DecodeJournal(bytes, &contents).ok()) {
     save->torn = !bytes.empty();
     *finished = save->torn;
-    return RemoveFile(path);
+    return env->Remove(path);
   }
   save->host = contents.host;
   save->pid = contents.pid;
-  s = UndoSave(folder, contents, save);
+  s = UndoSave(env, folder, contents, save);
   // Gone, the journal can never undo the save a second time over what others write next.
-  if (s.ok()) s = RemoveFile(path);
-  if (s.ok()) s = FlushFolder(folder);
+  if (s.ok()) s = env->Remove(path);
+  if (s.ok()) s = env->FlushFolder(folder);
   *finished = s.ok();
   return s;
 }
 
 }  // namespace
 
-Status RecoverFolder(const std::string& folder_as_given, RecoveryScope scope, std::vector<RecoveredSave>* recovered) {
+Status RecoverFolder(const std::string& folder_as_given, RecoveryScope scope, std::vector<RecoveredSave>* recovered,
+                     const std::shared_ptr<Env>& env) {
   std::string folder = folder_as_given;
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  for (const std::string& name : JournalNames(folder, scope)) {
+  for (const std::string& name : JournalNames(*env, folder, scope)) {
     RecoveredSave save;
     bool finished = false;
-    const Status s = RecoverJournal(folder, name, &save, &finished);
+    const Status s = RecoverJournal(env, folder, name, &save, &finished);
     if (!s.ok()) return s;
     if (finished) recovered->push_back(std::move(save));
   }
   return Status::OK();
 }
 
-Status FindUnfinishedSaves(const std::string& folder_as_given, std::vector<UnfinishedSave>* saves) {
+Status FindUnfinishedSaves(const std::string& folder_as_given, std::vector<UnfinishedSave>* saves, Env& env) {
   std::string folder = folder_as_given;
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  for (const std::string& name : JournalNames(folder, RecoveryScope::kChanged)) {
+  for (const std::string& name : JournalNames(env, folder, RecoveryScope::kChanged)) {
     const std::string path = folder + "/" + name;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = env.Open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
       if (errno == ENOENT) continue;  // finished meanwhile
       return Status::IOError(path, std::string("open: ") + std::strerror(errno));
@@ -211,13 +211,13 @@ Status FindUnfinishedSaves(const std::string& folder_as_given, std::vector<Unfin
     std::memset(&owner, 0, sizeof owner);
     owner.l_type = F_WRLCK;
     owner.l_whence = SEEK_SET;
-    struct stat st;
-    if (::fcntl(fd, F_OFD_GETLK, &owner) != 0 || ::fstat(fd, &st) != 0) {
-      return Status::IOError(path, std::string("lock test: ") + std::strerror(errno));
-    }
-    std::string bytes(static_cast<size_t>(st.st_size), '\0');
+    if (::fcntl(fd, F_OFD_GETLK, &owner) != 0) return Status::IOError(path, std::string("lock test: ") + std::strerror(errno));
+    uint64_t length = 0;
+    Status s = env.Length(fd, path, &length);
+    if (!s.ok()) return s;
+    std::string bytes(static_cast<size_t>(length), '\0');
     size_t got = 0;
-    Status s = ReadFully(fd, path, 0, bytes.data(), bytes.size(), &got);
+    s = env.Read(fd, path, 0, bytes.data(), bytes.size(), &got);
     if (!s.ok()) return s;
     bytes.resize(got);
     JournalContents contents;

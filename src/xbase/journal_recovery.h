@@ -9,9 +9,11 @@
 #define PALUNDA_XBASE_JOURNAL_RECOVERY_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "xbase/env.h"
 #include "xbase/status.h"
 
 namespace xbase {
@@ -39,7 +41,8 @@ enum class RecoveryScope {
 // journals removed are not named). Locked when a named file stays locked by someone else for a few
 // seconds: the journal is kept and nothing of it is undone. A journal this process may not write (a
 // folder it may only read) is left as it is.
-Status RecoverFolder(const std::string& folder, RecoveryScope scope, std::vector<RecoveredSave>* recovered);
+Status RecoverFolder(const std::string& folder, RecoveryScope scope, std::vector<RecoveredSave>* recovered,
+                     const std::shared_ptr<Env>& env = Env::Default());
 
 // A save whose journal is still in a folder: not final, not undone.
 struct UnfinishedSave {
@@ -52,7 +55,7 @@ struct UnfinishedSave {
 
 // The saves whose journals in `folder` hold something, without touching any of them. A journal cut
 // short before its save wrote anything is none.
-Status FindUnfinishedSaves(const std::string& folder, std::vector<UnfinishedSave>* saves);
+Status FindUnfinishedSaves(const std::string& folder, std::vector<UnfinishedSave>* saves, Env& env = *Env::Default());
 
 // One line for the message row telling the user what was undone.
 std::string RecoveryNotice(const RecoveredSave& save);

@@ -56,9 +56,10 @@ class AllocationLock {
 
 }  // namespace
 
-Status MemoFile::Open(const std::string& path, MemoKind kind, OpenMode mode, std::unique_ptr<MemoFile>* memo) {
+Status MemoFile::Open(const std::string& path, MemoKind kind, OpenMode mode, std::unique_ptr<MemoFile>* memo,
+                      const std::shared_ptr<Env>& env) {
   std::unique_ptr<LockedFile> file;
-  Status s = LockedFile::Open(path, mode, &file);
+  Status s = LockedFile::Open(path, mode, &file, env);
   if (!s.ok()) return s;
   char head[8];
   s = file->ReadAt(0, head, sizeof head);
@@ -72,9 +73,9 @@ Status MemoFile::Open(const std::string& path, MemoKind kind, OpenMode mode, std
   return Status::OK();
 }
 
-Status MemoFile::Create(const std::string& path, std::unique_ptr<MemoFile>* memo) {
+Status MemoFile::Create(const std::string& path, std::unique_ptr<MemoFile>* memo, const std::shared_ptr<Env>& env) {
   std::unique_ptr<LockedFile> file;
-  Status s = LockedFile::Create(path, &file);
+  Status s = LockedFile::Create(path, &file, env);
   if (!s.ok()) return s;
   const std::string header = FptHeader();
   s = file->WriteAt(0, header.data(), header.size());

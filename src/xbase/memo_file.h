@@ -21,9 +21,11 @@ inline constexpr uint32_t kDbtBlockSize = 512;
 class MemoFile {
  public:
   // Opens a memo file of the given kind with the table's open mode.
-  static Status Open(const std::string& path, MemoKind kind, OpenMode mode, std::unique_ptr<MemoFile>* memo);
+  static Status Open(const std::string& path, MemoKind kind, OpenMode mode, std::unique_ptr<MemoFile>* memo,
+                     const std::shared_ptr<Env>& env = Env::Default());
   // Creates (or empties) an FPT memo file with 64-byte blocks, opened exclusively.
-  static Status Create(const std::string& path, std::unique_ptr<MemoFile>* memo);
+  static Status Create(const std::string& path, std::unique_ptr<MemoFile>* memo,
+                       const std::shared_ptr<Env>& env = Env::Default());
 
   MemoFile(const MemoFile&) = delete;
   MemoFile& operator=(const MemoFile&) = delete;

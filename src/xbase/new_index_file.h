@@ -4,17 +4,19 @@
 #define PALUNDA_XBASE_NEW_INDEX_FILE_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "xbase/env.h"
 #include "xbase/status.h"
 
 namespace xbase {
 
 class NewIndexFile {
  public:
-  // The new file is `path` + ".new"; it is removed unless it was put in place.
-  explicit NewIndexFile(std::string path);
+  // The new file is `path` + ".new", among the files `env`; it is removed unless it was put in place.
+  explicit NewIndexFile(std::string path, std::shared_ptr<Env> env = Env::Default());
   NewIndexFile(const NewIndexFile&) = delete;
   NewIndexFile& operator=(const NewIndexFile&) = delete;
   ~NewIndexFile();
@@ -27,6 +29,7 @@ class NewIndexFile {
  private:
   std::string path_;
   std::string temp_;
+  std::shared_ptr<Env> env_;
   bool placed_ = false;
 };
 

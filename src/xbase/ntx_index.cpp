@@ -11,23 +11,24 @@ namespace {
 
 }  // namespace
 
-Status NtxIndex::Open(const std::string& path, NtxOpenMode mode, std::unique_ptr<NtxIndex>* out) {
+Status NtxIndex::Open(const std::string& path, NtxOpenMode mode, std::unique_ptr<NtxIndex>* out,
+                      const std::shared_ptr<Env>& env) {
   std::unique_ptr<NtxStore> store;
-  Status s = NtxStore::Open(path, mode, &store);
+  Status s = NtxStore::Open(path, mode, &store, env);
   if (!s.ok()) return s;
   out->reset(new NtxIndex(std::move(store)));
   return Status::OK();
 }
 
 Status NtxIndex::Create(const std::string& path, const NtxHeader& header, const NtxKeys& keys, NtxOpenMode mode,
-                        std::unique_ptr<NtxIndex>* out) {
+                        std::unique_ptr<NtxIndex>* out, const std::shared_ptr<Env>& env) {
   if (keys.key_size() != header.key_size) {
     return Status::InvalidArgument(path, "keys of " + std::to_string(keys.key_size()) + " bytes for a key size of " +
                                              std::to_string(header.key_size));
   }
   // The pages go to the file as they are made, gathered in blocks: the whole file is never in memory.
   std::unique_ptr<LockedFile> file;
-  Status s = LockedFile::Create(path, &file);
+  Status s = LockedFile::Create(path, &file, env);
   if (!s.ok()) return s;
   constexpr size_t kBlockBytes = 256 * 1024;
   std::string block;
@@ -49,7 +50,7 @@ Status NtxIndex::Create(const std::string& path, const NtxHeader& header, const 
   if (s.ok()) s = write_block();
   file.reset();
   std::unique_ptr<NtxStore> store;
-  if (s.ok()) s = NtxStore::Open(path, mode, &store);
+  if (s.ok()) s = NtxStore::Open(path, mode, &store, env);
   if (!s.ok()) return s;
   out->reset(new NtxIndex(std::move(store)));
   return Status::OK();

@@ -21,10 +21,11 @@ namespace xbase {
 class NtxIndex {
  public:
   // Open an existing index file.
-  static Status Open(const std::string& path, NtxOpenMode mode, std::unique_ptr<NtxIndex>* out);
+  static Status Open(const std::string& path, NtxOpenMode mode, std::unique_ptr<NtxIndex>* out,
+                     const std::shared_ptr<Env>& env = Env::Default());
   // Build a new index file over `keys` (header gives key size, expression and flags) and open it.
   static Status Create(const std::string& path, const NtxHeader& header, const NtxKeys& keys, NtxOpenMode mode,
-                       std::unique_ptr<NtxIndex>* out);
+                       std::unique_ptr<NtxIndex>* out, const std::shared_ptr<Env>& env = Env::Default());
 
   NtxIndex(const NtxIndex&) = delete;
   NtxIndex& operator=(const NtxIndex&) = delete;

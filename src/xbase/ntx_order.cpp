@@ -56,7 +56,7 @@ NtxOrder::~NtxOrder() {
 
 Status NtxOrder::Open(const std::string& path, WorkArea* area, std::unique_ptr<NtxOrder>* out) {
   std::unique_ptr<NtxIndex> index;
-  Status s = NtxIndex::Open(path, area->table().mode(), &index);
+  Status s = NtxIndex::Open(path, area->table().mode(), &index, area->table().env());
   if (!s.ok()) return s;
   std::unique_ptr<NtxKeyExpression> key;
   const NtxHeader& header = index->header();
@@ -80,7 +80,7 @@ Status NtxOrder::Create(const std::string& path, WorkArea* area, const NtxOrderS
   area->table().RemoveObserver(order.get());
   NtxKeys keys(header.key_size);
   s = order->TableKeys(&keys);
-  if (s.ok()) s = NtxIndex::Create(path, header, keys, area->table().mode(), &order->index_);
+  if (s.ok()) s = NtxIndex::Create(path, header, keys, area->table().mode(), &order->index_, area->table().env());
   if (!s.ok()) return s;
   area->table().AddObserver(order.get());
   *out = std::move(order);

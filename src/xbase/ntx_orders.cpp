@@ -93,9 +93,9 @@ NtxOrderSpec RecipeOf(const NtxHeader& header) {
   return NtxOrderSpec{header.key_expression, header.for_condition, header.unique, header.descending};
 }
 
-Status BuildIndexFiles(const std::string& table, const std::vector<IndexFile>& files) {
+Status BuildIndexFiles(const std::string& table, const std::vector<IndexFile>& files, const std::shared_ptr<Env>& env) {
   std::unique_ptr<DbfTable> opened;
-  Status s = DbfTable::Open(table, OpenMode::kExclusive, &opened);
+  Status s = DbfTable::Open(table, OpenMode::kExclusive, &opened, env);
   if (!s.ok()) return s;
   const WorkAreaSettings settings;
   WorkArea area("BUILD", std::move(opened), &settings);

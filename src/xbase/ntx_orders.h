@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "xbase/env.h"
 #include "xbase/ntx_order.h"
 #include "xbase/status.h"
 #include "xbase/value.h"
@@ -64,7 +65,8 @@ struct IndexFile {
 };
 
 // Builds each of `files` over the table file at `table`, which is taken in exclusive use meanwhile.
-Status BuildIndexFiles(const std::string& table, const std::vector<IndexFile>& files);
+Status BuildIndexFiles(const std::string& table, const std::vector<IndexFile>& files,
+                       const std::shared_ptr<Env>& env = Env::Default());
 
 }  // namespace xbase
 

@@ -11,7 +11,6 @@
 #include "xbase/ntx_bytes.h"
 #include "xbase/ntx_page.h"
 #include "xbase/save_journal.h"
-#include "xbase/write_faults.h"
 
 namespace xbase {
 
@@ -25,9 +24,10 @@ constexpr uint64_t kMinMapSize = uint64_t{1} << 16;
 
 }  // namespace
 
-Status NtxStore::Open(const std::string& path, NtxOpenMode mode, std::unique_ptr<NtxStore>* out) {
+Status NtxStore::Open(const std::string& path, NtxOpenMode mode, std::unique_ptr<NtxStore>* out,
+                      const std::shared_ptr<Env>& env) {
   std::unique_ptr<LockedFile> file;
-  Status s = LockedFile::Open(path, mode, &file);
+  Status s = LockedFile::Open(path, mode, &file, env);
   if (!s.ok()) return s;
   std::unique_ptr<NtxStore> store(new NtxStore(std::move(file)));
   s = store->LockIndex(false);
@@ -208,10 +208,10 @@ Status NtxStore::BeginWrite() {
 }
 
 // Writes bytes within the file as it was when the write began through the map, a change on disk like
-// a positioned write (the fault seam sees it); anything else by positioned write.
+// a positioned write (its Env is told); anything else by positioned write.
 Status NtxStore::WriteBytes(uint64_t offset, const void* from, size_t size, bool through_map) {
   if (!through_map || offset + size > size_before_write_) return file_->WriteAt(offset, from, size);
-  Status s = BeforeDiskChange(path());
+  Status s = file_->env()->MappedWrite(path());
   if (s.ok() && !CopyMapped(map_ + offset, from, size)) s = CutShort();
   return s;
 }
@@ -223,7 +223,7 @@ Status NtxStore::WriteVersion(bool through_map) {
     return file_->WriteAt(2, bytes, sizeof bytes);
   }
   // One store with release order: a reader that loads the new version finds every page before it.
-  Status s = BeforeDiskChange(path());
+  Status s = file_->env()->MappedWrite(path());
   if (s.ok() && !StoreMapped16(map_ + 2, header_.version)) s = CutShort();
   return s;
 }

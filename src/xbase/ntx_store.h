@@ -29,7 +29,8 @@ using NtxOpenMode = OpenMode;
 class NtxStore {
  public:
   // Open `path`, taking the whole-file lock of `mode` without waiting, and read its header.
-  static Status Open(const std::string& path, NtxOpenMode mode, std::unique_ptr<NtxStore>* out);
+  static Status Open(const std::string& path, NtxOpenMode mode, std::unique_ptr<NtxStore>* out,
+                     const std::shared_ptr<Env>& env = Env::Default());
   // Replace the whole open file by `pages` under the exclusive index lock, as a reindex does.
   Status Rewrite(const std::vector<uint8_t>& pages);
 

@@ -12,7 +12,6 @@
 #include <limits>
 #include <map>
 
-#include "xbase/disk_change.h"
 #include "xbase/file_lock.h"
 
 namespace xbase {
@@ -38,33 +37,37 @@ class OwnJournal {
   OwnJournal& operator=(const OwnJournal&) = delete;
   ~OwnJournal() { Close(true); }
 
-  Status OpenIn(const std::string& folder) {
+  // The journal in `folder` among the files `env`.
+  Status OpenIn(const std::string& folder, const std::shared_ptr<Env>& env) {
     if (fd_ >= 0 && owner_ != ::getpid()) {
       // Inherited through fork: the parent's journal and lock, never this process's.
       ::close(fd_);
       fd_ = -1;
     }
-    if (fd_ >= 0 && folder == folder_) return Status::OK();
+    if (fd_ >= 0 && folder == folder_ && env == env_) return Status::OK();
     Close(true);
-    Status s = CreateJournalFile(folder, &fd_, &path_);
+    env_ = env;
+    Status s = CreateJournalFile(*env, folder, &fd_, &path_);
     if (!s.ok()) return s;
     owner_ = ::getpid();
     folder_ = folder;
     return Status::OK();
   }
 
+  Env& env() const { return *env_; }
+
   const std::string& path() const { return path_; }
 
   Status Write(const std::string& bytes) {
-    Status s = WriteFully(fd_, path_, 0, bytes.data(), bytes.size());
-    if (s.ok()) s = FlushFile(fd_, path_);
+    Status s = env_->Write(fd_, path_, 0, bytes.data(), bytes.size());
+    if (s.ok()) s = env_->Flush(fd_, path_);
     return s;
   }
 
   // The save is final, or was undone: the journal undoes nothing any more.
   Status Clear() {
-    Status s = CutTo(fd_, path_, 0);
-    if (s.ok()) s = FlushFile(fd_, path_);
+    Status s = env_->Truncate(fd_, path_, 0);
+    if (s.ok()) s = env_->Flush(fd_, path_);
     return s;
   }
 
@@ -74,7 +77,7 @@ class OwnJournal {
  private:
   void Close(bool remove) {
     if (fd_ < 0) return;
-    if (remove && owner_ == ::getpid()) ::unlink(path_.c_str());
+    if (remove && owner_ == ::getpid()) env_->Remove(path_).IgnoreError();  // an empty journal undoes nothing
     ::close(fd_);
     fd_ = -1;
     path_.clear();
@@ -82,6 +85,7 @@ class OwnJournal {
   }
 
   int fd_ = -1;
+  std::shared_ptr<Env> env_;
   pid_t owner_ = 0;
   std::string path_;
   std::string folder_;
@@ -96,6 +100,7 @@ struct SaveJournal::Pending {
   FileIdentity identity;
   std::string path;
   int fd = -1;  // a duplicate of the first writer's descriptor: its own, whatever that handle does
+  std::shared_ptr<Env> env;  // the files the writer's handle was opened among
   // The changed bytes by offset: disjoint and never adjacent.
   std::map<uint64_t, std::string> extents;
   bool resized = false;
@@ -222,6 +227,7 @@ Status SaveJournal::Track(const LockedFile& file, Pending** pending) {
   added->identity = file.identity();
   added->path = file.path();
   added->fd = fd;
+  added->env = file.env();
   *pending = added.get();
   pending_.push_back(std::move(added));
   return Status::OK();
@@ -232,7 +238,7 @@ Status SaveJournal::LogicalSize(const Pending& pending, uint64_t* size) const {
     *size = pending.size;
     return Status::OK();
   }
-  return LengthOf(pending.fd, pending.path, size);
+  return pending.env->Length(pending.fd, pending.path, size);
 }
 
 Status SaveJournal::Write(const LockedFile& file, uint64_t offset, const void* data, size_t size) {
@@ -241,7 +247,7 @@ Status SaveJournal::Write(const LockedFile& file, uint64_t offset, const void* d
   if (!s.ok()) return s;
   // Most writes fall inside the length seen before; only a write past it asks the disk again.
   if (!pending->resized && offset + size > pending->known_length) {
-    s = LengthOf(pending->fd, pending->path, &pending->known_length);
+    s = pending->env->Length(pending->fd, pending->path, &pending->known_length);
     if (!s.ok()) return s;
   }
   const uint64_t length = pending->resized ? pending->size : pending->known_length;
@@ -257,7 +263,7 @@ Status SaveJournal::Read(const LockedFile& file, uint64_t offset, void* data, si
   const Pending* pending = Find(file.identity());
   if (!pending->resized) {
     // The save neither grew nor cut the file: the disk tells where it ends, without asking its length.
-    Status s = ReadFully(pending->fd, pending->path, offset, data, size, got);
+    Status s = pending->env->Read(pending->fd, pending->path, offset, data, size, got);
     if (s.ok()) pending->Overlay(offset, static_cast<char*>(data), *got);
     return s;
   }
@@ -270,7 +276,7 @@ Status SaveJournal::Read(const LockedFile& file, uint64_t offset, void* data, si
   // What the disk still holds below the lowest cut; zeros past it and past the file's end.
   const size_t on_disk = offset < pending->cut ? static_cast<size_t>(std::min<uint64_t>(wanted, pending->cut - offset)) : 0;
   size_t read = 0;
-  s = ReadFully(pending->fd, pending->path, offset, data, on_disk, &read);
+  s = pending->env->Read(pending->fd, pending->path, offset, data, on_disk, &read);
   if (!s.ok()) return s;
   std::memset(static_cast<char*>(data) + read, 0, wanted - read);
   pending->Overlay(offset, static_cast<char*>(data), wanted);
@@ -294,7 +300,7 @@ Status SaveJournal::Gather(JournalContents* contents, std::vector<Pending*>* cha
     if (pending->extents.empty() && !pending->resized) continue;
     JournaledFile file;
     file.name = FolderOf(pending->path) == folder_ ? pending->path.substr(folder_.size() + 1) : pending->path;
-    Status s = LengthOf(pending->fd, pending->path, &file.old_length);
+    Status s = pending->env->Length(pending->fd, pending->path, &file.old_length);
     if (!s.ok()) return s;
     file.new_length = pending->resized ? pending->size : file.old_length;
     if (file.new_length == file.old_length && pending->extents.empty()) continue;
@@ -313,11 +319,11 @@ Status SaveJournal::Gather(JournalContents* contents, std::vector<Pending*>* cha
         const size_t at = last.bytes.size();
         last.bytes.resize(static_cast<size_t>(to - last.offset));
         size_t got = 0;
-        s = ReadFully(pending->fd, pending->path, last_end, last.bytes.data() + at, static_cast<size_t>(to - last_end), &got);
+        s = pending->env->Read(pending->fd, pending->path, last_end, last.bytes.data() + at, static_cast<size_t>(to - last_end), &got);
       } else {
         BeforeImage image{from, std::string(static_cast<size_t>(to - from), '\0')};
         size_t got = 0;
-        s = ReadFully(pending->fd, pending->path, from, image.bytes.data(), image.bytes.size(), &got);
+        s = pending->env->Read(pending->fd, pending->path, from, image.bytes.data(), image.bytes.size(), &got);
         file.images.push_back(std::move(image));
       }
       if (!s.ok()) return s;
@@ -334,16 +340,17 @@ Status SaveJournal::Apply(const std::vector<Pending*>& changed) const {
   Status s;
   for (const Pending* pending : changed) {
     uint64_t length = 0;
-    s = LengthOf(pending->fd, pending->path, &length);
-    if (s.ok() && pending->cut < length) s = CutTo(pending->fd, pending->path, pending->cut);
+    Env& env = *pending->env;
+    s = env.Length(pending->fd, pending->path, &length);
+    if (s.ok() && pending->cut < length) s = env.Truncate(pending->fd, pending->path, pending->cut);
     // From the end of the file back to its header: records and pages a save appends are on disk
     // before the count or root in the header that points at them, as an append by one record does,
     // so that a workstation reading meanwhile never meets a count beyond the end of the file.
     for (auto it = pending->extents.rbegin(); s.ok() && it != pending->extents.rend(); ++it) {
-      s = WriteFully(pending->fd, pending->path, it->first, it->second.data(), it->second.size());
+      s = env.Write(pending->fd, pending->path, it->first, it->second.data(), it->second.size());
     }
-    if (s.ok() && pending->resized) s = LengthOf(pending->fd, pending->path, &length);
-    if (s.ok() && pending->resized && length != pending->size) s = CutTo(pending->fd, pending->path, pending->size);
+    if (s.ok() && pending->resized) s = env.Length(pending->fd, pending->path, &length);
+    if (s.ok() && pending->resized && length != pending->size) s = env.Truncate(pending->fd, pending->path, pending->size);
     if (!s.ok()) return s;
   }
   return FlushChanged(changed);
@@ -353,9 +360,9 @@ Status SaveJournal::Apply(const std::vector<Pending*>& changed) const {
 // then each is waited for, so that the disk works on them all at once rather than one after another.
 // A flush of the whole file system (syncfs) would also wait for whatever else is being written there.
 Status SaveJournal::FlushChanged(const std::vector<Pending*>& changed) const {
-  for (const Pending* pending : changed) StartFlush(pending->fd);
+  for (const Pending* pending : changed) pending->env->StartFlush(pending->fd);
   for (const Pending* pending : changed) {
-    const Status s = FlushFile(pending->fd, pending->path);
+    const Status s = pending->env->Flush(pending->fd, pending->path);
     if (!s.ok()) return s;
   }
   return Status::OK();
@@ -369,7 +376,8 @@ Status SaveJournal::CommitWrites() {
   Status s = Gather(&contents, &changed);
   if (!s.ok() || changed.empty()) return s;
 
-  s = t_journal.OpenIn(folder_);
+  // Every file of a save was opened among the same files: its session's.
+  s = t_journal.OpenIn(folder_, changed.front()->env);
   if (s.ok()) s = t_journal.Write(EncodeJournal(contents));
   if (!s.ok()) {
     // Nothing was applied; a journal half written must not stay behind to be taken for a whole one.
@@ -381,7 +389,7 @@ Status SaveJournal::CommitWrites() {
     s = t_journal.Clear();
     if (s.ok()) return s;
     // The save is on disk but its journal still undoes it: gone it must be, before the locks are.
-    if (RemoveFile(t_journal.path()).ok()) {
+    if (t_journal.env().Remove(t_journal.path()).ok()) {
       t_journal.LetGo();
       return Status::OK();
     }
@@ -393,7 +401,7 @@ Status SaveJournal::CommitWrites() {
     paths.push_back(pending->path);
   }
   std::vector<std::string> grown;
-  Status undone = UndoJournal(contents, fds, paths, &grown);
+  Status undone = UndoJournal(t_journal.env(), contents, fds, paths, &grown);
   if (undone.ok()) undone = t_journal.Clear();
   if (!undone.ok()) {
     // The next recovery, here or at another workstation, finishes the undoing.
@@ -403,24 +411,24 @@ Status SaveJournal::CommitWrites() {
   return s;
 }
 
-Status UndoJournal(const JournalContents& contents, const std::vector<int>& fds, const std::vector<std::string>& paths,
-                   std::vector<std::string>* grown) {
+Status UndoJournal(Env& env, const JournalContents& contents, const std::vector<int>& fds,
+                   const std::vector<std::string>& paths, std::vector<std::string>* grown) {
   for (size_t i = 0; i < contents.files.size(); ++i) {
     const JournaledFile& file = contents.files[i];
     uint64_t length = 0;
-    Status s = LengthOf(fds[i], paths[i], &length);
+    Status s = env.Length(fds[i], paths[i], &length);
     for (size_t k = 0; s.ok() && k < file.images.size(); ++k) {
       const BeforeImage& image = file.images[k];
-      s = WriteFully(fds[i], paths[i], image.offset, image.bytes.data(), image.bytes.size());
+      s = env.Write(fds[i], paths[i], image.offset, image.bytes.data(), image.bytes.size());
     }
     if (!s.ok()) return s;
     // A file longer than the save left it was appended to by someone else since: never cut.
     if (length > std::max(file.new_length, file.old_length)) {
       grown->push_back(file.name);
     } else if (length != file.old_length) {
-      s = CutTo(fds[i], paths[i], file.old_length);
+      s = env.Truncate(fds[i], paths[i], file.old_length);
     }
-    if (s.ok()) s = FlushFile(fds[i], paths[i]);
+    if (s.ok()) s = env.Flush(fds[i], paths[i]);
     if (!s.ok()) return s;
   }
   return Status::OK();

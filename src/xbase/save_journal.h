@@ -26,6 +26,7 @@
 
 namespace xbase {
 
+class Env;
 class LockedFile;
 
 // A file as this machine knows it: two handles of one file have the same identity.
@@ -86,9 +87,10 @@ class SaveJournal {
 
 // Writes the before-images of a journal back into its files and sets each to its old length (unless
 // it grew past what the save left: someone appended after it), then flushes them. The files are the
-// open descriptors `fds` (one per journaled file, in order); `grown` gets the names of files left long.
-Status UndoJournal(const JournalContents& contents, const std::vector<int>& fds, const std::vector<std::string>& paths,
-                   std::vector<std::string>* grown);
+// descriptors `fds` open among `env` (one per journaled file, in order); `grown` gets the names of
+// files left long.
+Status UndoJournal(Env& env, const JournalContents& contents, const std::vector<int>& fds,
+                   const std::vector<std::string>& paths, std::vector<std::string>* grown);
 
 }  // namespace xbase
 

@@ -50,7 +50,7 @@ Status Session::Use(std::string_view name, std::string_view alias, OpenMode mode
   // Such a table is read as every other; each write to it is refused naming the file.
   if (mode == OpenMode::kShared && ReadOnlyFile(path)) mode = OpenMode::kReadOnly;
   std::unique_ptr<DbfTable> table;
-  s = DbfTable::Open(path, mode, &table);
+  s = DbfTable::Open(path, mode, &table, env_);
   if (!s.ok()) return s;
   areas_.push_back(std::make_unique<WorkArea>(chosen, std::move(table), &settings_));
   WorkArea* opened = areas_.back().get();
@@ -64,7 +64,7 @@ Status Session::CreateTable(std::string_view name, std::vector<DbfField> fields,
   const std::string chosen = alias.empty() ? DefaultAlias(name) : std::string(alias);
   if (area != nullptr && Area(chosen) != nullptr) return Status::InvalidArgument(chosen, "alias already in use");
   std::unique_ptr<DbfTable> table;
-  Status s = DbfTable::Create(search_path_.NewFile(name, "dbf"), std::move(fields), &table);
+  Status s = DbfTable::Create(search_path_.NewFile(name, "dbf"), std::move(fields), &table, env_);
   if (!s.ok()) return s;
   if (area == nullptr) return table->Close();
   areas_.push_back(std::make_unique<WorkArea>(chosen, std::move(table), &settings_));

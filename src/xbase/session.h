@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "xbase/dbf_field.h"
+#include "xbase/env.h"
 #include "xbase/search_path.h"
 #include "xbase/status.h"
 #include "xbase/work_area.h"
@@ -26,6 +27,11 @@ class Session {
   const SearchPath& search_path() const { return search_path_; }
   // Replaces the folders that tables are found through; open work areas stay open.
   void set_search_path(SearchPath search_path) { search_path_ = std::move(search_path); }
+
+  // The files the session's tables are opened among (xbase/env.h): the real files unless a test or
+  // the workstation's settings say otherwise. Tables already open keep theirs.
+  const std::shared_ptr<Env>& env() const { return env_; }
+  void set_env(std::shared_ptr<Env> env) { env_ = std::move(env); }
 
   // Opens table `name` (found through the search path) in a new work area under `alias` (the
   // table's name in upper case when empty). InvalidArgument when the alias is taken. A table this
@@ -57,6 +63,7 @@ class Session {
 
  private:
   SearchPath search_path_;
+  std::shared_ptr<Env> env_ = Env::Default();
   WorkAreaSettings settings_;
   std::vector<std::unique_ptr<WorkArea>> areas_;
 };

@@ -12,14 +12,15 @@ constexpr size_t kBlockBytes = 256 * 1024;
 
 }  // namespace
 
-Status TableWriter::Create(const std::string& path, std::string header_bytes, std::unique_ptr<TableWriter>* writer) {
+Status TableWriter::Create(const std::string& path, std::string header_bytes, std::unique_ptr<TableWriter>* writer,
+                           const std::shared_ptr<Env>& env) {
   DbfHeader header;
   Status s = ParseDbfPrefix(path, header_bytes, &header);
   if (s.ok()) s = ParseDbfFields(path, header_bytes, &header);
   if (s.ok() && header.has_memo()) s = Status::InvalidArgument(path, "a table with memo fields cannot be written whole");
   if (s.ok() && header_bytes.size() != header.header_length) s = Status::Corruption(path, "header bytes cut short");
   std::unique_ptr<LockedFile> file;
-  if (s.ok()) s = LockedFile::Create(path, &file);
+  if (s.ok()) s = LockedFile::Create(path, &file, env);
   if (!s.ok()) return s;
   writer->reset(new TableWriter(std::move(file), std::move(header_bytes), std::move(header)));
   (*writer)->gathered_.reserve(kBlockBytes + (*writer)->header_.record_length);

@@ -19,7 +19,8 @@ class TableWriter {
  public:
   // Makes the file `path` (emptied when it is there) with the header `header_bytes`, as a table's
   // header stands in its file (DbfTable::HeaderBytes): the new table has its fields and layout.
-  static Status Create(const std::string& path, std::string header_bytes, std::unique_ptr<TableWriter>* writer);
+  static Status Create(const std::string& path, std::string header_bytes, std::unique_ptr<TableWriter>* writer,
+                       const std::shared_ptr<Env>& env = Env::Default());
   TableWriter(const TableWriter&) = delete;
   TableWriter& operator=(const TableWriter&) = delete;
 

@@ -17,9 +17,8 @@
 #include "support/fuse_mounts.h"
 #include "support/programs.h"
 #include "support/scripted_session.h"
-#include "xbase/file_access.h"
+#include "support/test_envs.h"
 #include "xbase/journal_file.h"
-#include "xbase/write_faults.h"
 
 namespace recaps {
 namespace {
@@ -329,9 +328,10 @@ TEST_F(RecapPostingTest, APostingCutShortElsewhereIsDroppedAndToldWhenTheClerkPo
   if (pid == 0) {
     support::SessionRig other;
     other.session.SetSearchPath(data.path());
-    xbase::SetFlushing(false);
+    const auto env = std::make_shared<support::FaultingEnv>(xbase::RealFiles(xbase::FileAccess::kAutomatic, false));
+    other.session.tables().set_env(env);
     int changes = 0;
-    xbase::SetWriteFault([&](const std::string&) {
+    env->set_change_fault([&](const std::string&) {
       if (++changes == 5) ::_exit(0);  // the new tables half made
       return xbase::Status::OK();
     });

@@ -9,10 +9,9 @@
 
 #include "site/demo_data.h"
 #include "support/files.h"
-#include "xbase/file_access.h"
+#include "support/test_envs.h"
 #include "xbase/journal_file.h"
 #include "xbase/text_functions.h"
-#include "xbase/write_faults.h"
 
 namespace crash {
 
@@ -71,22 +70,29 @@ std::string Differing(const Snapshot& a, const Snapshot& b) {
   return names;
 }
 
-pid_t StartSave(const std::string& folder, const Save& save, int die_at, const std::string& count_file, int ready) {
+pid_t StartSave(const std::string& folder, const Save& save, int die_at, const std::string& count_file, int ready,
+                Ending ending) {
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
-  xbase::SetFlushing(false);
+  const bool power_cut = ending == Ending::kPowerCut;
+  const auto env = std::make_shared<support::FaultingEnv>(
+      xbase::RealFiles(xbase::FileAccess::kAutomatic, false),
+      power_cut ? support::FaultingEnv::Writes::kHeldUntilFlushed : support::FaultingEnv::Writes::kThrough);
   Workstation station(folder);
+  station.session.tables().set_env(env);
   if (!save.open(station.session)) ::_exit(3);
   int changes = 0;
-  xbase::SetWriteFault([&](const std::string&) {
-    if (++changes == die_at) ::_exit(0);
-    return xbase::Status::OK();
+  env->set_change_fault([&](const std::string&) {
+    if (++changes != die_at) return xbase::Status::OK();
+    if (power_cut) env->CutPower();
+    ::_exit(0);
   });
   if (ready >= 0 && ::write(ready, "g", 1) != 1) ::_exit(3);
   const auto start = std::chrono::steady_clock::now();
   const bool saved = save.write(station.session);
   const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-  xbase::SetWriteFault(nullptr);
+  env->set_change_fault(nullptr);
+  if (power_cut) env->CutPower();
   std::ofstream(count_file) << changes << " " << took.count();
   ::_exit(saved ? 2 : 1);
 }

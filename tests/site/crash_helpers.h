@@ -52,12 +52,17 @@ std::vector<std::string> DifferingFiles(const Snapshot& a, const Snapshot& b);
 // The same as one line, each name after a blank.
 std::string Differing(const Snapshot& a, const Snapshot& b);
 
+// What the disk holds when the child ends itself: every byte it wrote, as when a process is killed,
+// or only what it flushed, as when the machine loses power (support::FaultingEnv).
+enum class Ending { kKilled, kPowerCut };
+
 // Runs `save` in a child process on `folder`, without flushes (a process that dies loses nothing the
 // disk has), counting its changes on disk and the microseconds of the save into `count_file`; with
 // `die_at`, the child ends itself at that change. `ready` (a pipe) hears a byte when the tables are
 // open and the save starts. The child ends with 2 when the save worked, 1 when it did not, 0 when it
-// ended itself. Gives the child's pid.
-pid_t StartSave(const std::string& folder, const Save& save, int die_at, const std::string& count_file, int ready = -1);
+// ended itself. Gives the child's pid. With a power cut, the power also goes right after the save.
+pid_t StartSave(const std::string& folder, const Save& save, int die_at, const std::string& count_file, int ready = -1,
+                Ending ending = Ending::kKilled);
 
 }  // namespace crash
 

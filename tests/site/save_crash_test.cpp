@@ -163,6 +163,26 @@ class SaveCrashTest : public ::testing::Test {
     }
   }
 
+  // The save cut short by a power cut at each of its changes on disk in turn, and once right after it
+  // said it was done: what its files had not flushed is lost. After recovery the folder holds all of
+  // the save or none of it, and all of it once the save was done.
+  void PowerCutEverywhere(const Save& save) {
+    SaveWhole(save);
+    if (HasFatalFailure()) return;
+    const std::string done = Copy("done");
+    ASSERT_EQ(support::WaitChild(StartSave(done, save, 0, top_.File("count"), -1, crash::Ending::kPowerCut)), 2);
+    ExpectAllOrNothing(done, "the power cut right after the save");
+    EXPECT_EQ(Differing(after_changed_, TakeFiles(done, changed_)), "") << ": the save was done but is not all there";
+    int changes = 0;
+    std::ifstream(top_.File("count")) >> changes;
+    ASSERT_GT(changes, 0);
+    for (int k = 1; k <= changes; ++k) {
+      const std::string folder = Copy("cut");
+      ASSERT_EQ(support::WaitChild(StartSave(folder, save, k, top_.File("count"), -1, crash::Ending::kPowerCut)), 0);
+      ExpectAllOrNothing(folder, "power cut at change " + std::to_string(k) + " of " + std::to_string(changes));
+    }
+  }
+
   support::TempFolder top_;
   std::string base_;
   std::string work_;  // the save's own work files, not compared
@@ -175,8 +195,8 @@ class SaveCrashTest : public ::testing::Test {
   int64_t micros_ = 0;
 };
 
-// An order of two demonstration goods, both delivered on one note.
-bool WriteSalesOrder(frame::Session& session) {
+// An order of the first `lines` demonstration goods, three of each, all delivered on one note.
+bool WriteSalesOrderOf(frame::Session& session, size_t lines) {
   sales::SalesOrder order;
   order.header.order = xbase::PadR("SO-CRASH", 15);
   order.header.customer = xbase::PadR("J0001", 10);
@@ -184,7 +204,7 @@ bool WriteSalesOrder(frame::Session& session) {
   order.header.salesman = "S001";
   order.header.branch = "JKT001";
   order.header.order_date = order.header.note_date = order.header.shipping_date = kToday;
-  for (size_t i = 0; i < 2; ++i) {
+  for (size_t i = 0; i < lines; ++i) {
     const site::DemoGoods& goods = site::DemoGoodsList()[i];
     sales::ADD_REC(&order.lines, 0, 0, site::kDemoWarehouse);
     console::ValueRow& line = order.lines.back();
@@ -292,7 +312,8 @@ bool Opens(frame::Session& session) {
   return static_cast<bool>(kOpen(session));
 }
 
-const Save kSalesOrder{Opens<sales::OPENDATA>, WriteSalesOrder};
+const Save kSalesOrder{Opens<sales::OPENDATA>, [](frame::Session& session) { return WriteSalesOrderOf(session, 2); }};
+const Save kEighteenLineOrder{Opens<sales::OPENDATA>, [](frame::Session& session) { return WriteSalesOrderOf(session, 18); }};
 const Save kNoteRevision{Opens<sales::OPENDATA>, WriteNoteRevision};
 const Save kReturnRealisation{Opens<returns::OpenRealisationTables>, WriteReturnRealisation};
 const Save kImport{[](frame::Session&) { return true; }, WriteImport, kBranchSet};
@@ -307,6 +328,10 @@ TEST_F(SaveCrashTest, SalesOrderWithDelivery) { CrashEverywhere(kSalesOrder, 67)
 TEST_F(SaveCrashTest, PaymentReceiptOfThreeLines) { CrashEverywhere(kReceipt, 67); }
 
 TEST_F(SaveCrashTest, StockMutationOfTwoLines) { CrashEverywhere(kStockMutation, 67); }
+
+TEST_F(SaveCrashTest, EighteenLineOrderCutByAPowerFailureAtEveryChange) { PowerCutEverywhere(kEighteenLineOrder); }
+
+TEST_F(SaveCrashTest, PaymentReceiptCutByAPowerFailureAtEveryChange) { PowerCutEverywhere(kReceipt); }
 
 TEST_F(SaveCrashTest, DeliveryNoteRevision) { CrashEverywhere(kNoteRevision, 5); }
 

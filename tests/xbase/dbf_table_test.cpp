@@ -11,10 +11,10 @@
 #include "support/fixtures.h"
 #include "support/programs.h"
 #include "support/temp_folder.h"
+#include "support/test_envs.h"
 #include "xbase/dbf_header.h"
 #include "xbase/dbf_record_view.h"
 #include "xbase/save_journal.h"
-#include "xbase/write_faults.h"
 
 namespace xbase {
 namespace {
@@ -155,10 +155,11 @@ TEST(DbfTableTest, AnExclusiveTablesCountLandsWithTheRecordsASaveAppends) {
       ASSERT_TRUE(table->AppendBlank().ok() && table->PutText(table->Handle("KODE"), code).ok());
     }
     ASSERT_TRUE(table->Close().ok());
-    ASSERT_TRUE(DbfTable::Open(path, OpenMode::kExclusive, &table).ok());
+    const auto env = std::make_shared<support::FaultingEnv>(Env::Default());
+    ASSERT_TRUE(DbfTable::Open(path, OpenMode::kExclusive, &table, env).ok());
 
     int changes = 0;
-    SetWriteFault([&](const std::string& file) {
+    env->set_change_fault([&](const std::string& file) {
       return ++changes == k ? Status::IOError(file, "no space left on device") : Status::OK();
     });
     ASSERT_TRUE(SaveJournal::Begin(dir.path()).ok());
@@ -169,9 +170,9 @@ TEST(DbfTableTest, AnExclusiveTablesCountLandsWithTheRecordsASaveAppends) {
     if (!s.ok()) SaveJournal::Abandon();
     whole = s.ok() && changes < k;
     // After a save that went through, a close that cannot write anything loses nothing of it.
-    if (s.ok()) SetWriteFault([](const std::string& file) { return Status::IOError(file, "no space left on device"); });
+    if (s.ok()) env->set_change_fault([](const std::string& file) { return Status::IOError(file, "no space left on device"); });
     EXPECT_EQ(table->Close().ok(), !s.ok());
-    SetWriteFault(nullptr);
+    env->set_change_fault(nullptr);
 
     const std::string bytes = ReadFile(path);
     const size_t kHeader = static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
@@ -196,15 +197,16 @@ TEST(DbfTableTest, AnAppendAfterADroppedSaveFollowsTheRecordsOnDisk) {
     ASSERT_TRUE(table->AppendBlank().ok() && table->PutText(table->Handle("KODE"), code).ok());
   }
   ASSERT_TRUE(table->Close().ok());
-  ASSERT_TRUE(DbfTable::Open(path, OpenMode::kExclusive, &table).ok());
-  SetWriteFault([](const std::string& file) { return Status::IOError(file, "no space left on device"); });
+  const auto env = std::make_shared<support::FaultingEnv>(Env::Default());
+  ASSERT_TRUE(DbfTable::Open(path, OpenMode::kExclusive, &table, env).ok());
+  env->set_change_fault([](const std::string& file) { return Status::IOError(file, "no space left on device"); });
   ASSERT_TRUE(SaveJournal::Begin(dir.path()).ok());
   Status s = table->AppendBlank();
   if (s.ok()) s = table->PutText(table->Handle("KODE"), "C");
   if (s.ok()) s = table->Flush();
   EXPECT_TRUE(s.ok());
   EXPECT_FALSE(SaveJournal::Commit().ok());
-  SetWriteFault(nullptr);
+  env->set_change_fault(nullptr);
 
   ASSERT_TRUE(table->AppendBlank().ok() && table->PutText(table->Handle("KODE"), "D").ok());
   EXPECT_EQ(table->recno(), 3u);

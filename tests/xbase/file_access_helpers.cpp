@@ -1,5 +1,6 @@
-// With PALUNDA_TEST_FILE_ACCESS set (automatic, mapped or direct), the test program reaches its files
-// that way: ctest runs the table and index tests a second time with it set to direct.
+// With PALUNDA_TEST_FILE_ACCESS set (automatic, mapped or direct), the real files reach the test
+// program's files that way (xbase::Env::Default): ctest runs the table and index tests a second time
+// with it set to direct. A value it does not know ends the program before any test runs.
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kFileAccessSet = [] {
+[[maybe_unused]] const bool kFileAccessChecked = [] {
   const char* text = std::getenv("PALUNDA_TEST_FILE_ACCESS");
   if (text == nullptr) return false;
   xbase::FileAccess access;
@@ -16,7 +17,6 @@ namespace {
     std::fprintf(stderr, "PALUNDA_TEST_FILE_ACCESS: %s\n", s.ToString().c_str());
     std::exit(2);
   }
-  xbase::SetFileAccess(access);
   return true;
 }();
 

@@ -15,10 +15,10 @@
 
 #include "support/files.h"
 #include "support/temp_folder.h"
+#include "support/test_envs.h"
 #include "xbase/file_lock.h"
 #include "xbase/journal_file.h"
 #include "xbase/journal_recovery.h"
-#include "xbase/write_faults.h"
 
 namespace xbase {
 namespace {
@@ -84,13 +84,14 @@ TEST(FileSwapTest, ASwapGivenUpOrDroppedLeavesTheOldFiles) {
   EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"A.DBF", "A1.NTX"}));
 
   // A rename that fails leaves the rest to the next start: the journal stays, marked done.
-  ASSERT_TRUE(FileSwap::Begin({dir.File("A.DBF"), dir.File("A1.NTX")}, &swap, &asides).ok());
+  const auto env = std::make_shared<support::FaultingEnv>(Env::Default());
+  ASSERT_TRUE(FileSwap::Begin({dir.File("A.DBF"), dir.File("A1.NTX")}, &swap, &asides, env).ok());
   for (const std::string& aside : asides) WriteFile(aside, "newer");
-  SetWriteFault([&](const std::string& path) {
+  env->set_change_fault([&](const std::string& path) {
     return path == dir.File("A1.NTX") ? Status::IOError(path, "disk gone") : Status::OK();
   });
   const Status committed = swap->Commit();
-  SetWriteFault(nullptr);
+  env->set_change_fault(nullptr);
   EXPECT_TRUE(committed.IsIOError());
   EXPECT_NE(committed.message().find("the next start finishes it"), std::string::npos) << committed.ToString();
   swap.reset();

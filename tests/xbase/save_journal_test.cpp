@@ -1,6 +1,7 @@
 // The save journal: what it keeps, rolling a save back and forward, and others' appends left alone.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,16 +15,17 @@
 #include "support/files.h"
 #include "support/programs.h"
 #include "support/temp_folder.h"
+#include "support/test_envs.h"
 #include "xbase/disk_change.h"
 #include "xbase/file_lock.h"
 #include "xbase/journal_file.h"
 #include "xbase/journal_recovery.h"
 #include "xbase/save_journal.h"
-#include "xbase/write_faults.h"
 
 namespace xbase {
 namespace {
 
+using support::FaultingEnv;
 using support::ReadFile;
 using support::TempFolder;
 using support::WriteFile;
@@ -39,9 +41,9 @@ std::vector<std::string> Journals(const std::string& folder) {
   return names;
 }
 
-std::unique_ptr<LockedFile> OpenShared(const std::string& path) {
+std::unique_ptr<LockedFile> OpenShared(const std::string& path, const std::shared_ptr<Env>& env = Env::Default()) {
   std::unique_ptr<LockedFile> file;
-  EXPECT_TRUE(LockedFile::Open(path, OpenMode::kShared, &file).ok());
+  EXPECT_TRUE(LockedFile::Open(path, OpenMode::kShared, &file, env).ok());
   return file;
 }
 
@@ -138,8 +140,9 @@ TEST(SaveJournalTest, AppendedBytesReachTheDiskBeforeTheHeaderThatCountsThem) {
   WriteFile(dir.File("a.dbf"), "1body");
   std::vector<std::string> seen;  // the file before each change the commit makes to it
   std::thread save([&] {
-    auto a = OpenShared(dir.File("a.dbf"));
-    SetWriteFault([&](const std::string& path) {
+    const auto env = std::make_shared<FaultingEnv>(Env::Default());
+    auto a = OpenShared(dir.File("a.dbf"), env);
+    env->set_change_fault([&](const std::string& path) {
       if (path == dir.File("a.dbf")) seen.push_back(ReadFile(path));
       return Status::OK();
     });
@@ -147,11 +150,41 @@ TEST(SaveJournalTest, AppendedBytesReachTheDiskBeforeTheHeaderThatCountsThem) {
     ASSERT_TRUE(a->WriteAt(5, "more", 4).ok());
     ASSERT_TRUE(a->WriteAt(0, "2", 1).ok());
     EXPECT_TRUE(SaveJournal::Commit().ok());
-    SetWriteFault(nullptr);
+    env->set_change_fault(nullptr);
   });
   save.join();
   EXPECT_EQ(seen, (std::vector<std::string>{"1body", "1bodymore", "2bodymore"}));
   EXPECT_EQ(ReadFile(dir.File("a.dbf")), "2bodymore");
+}
+
+// Files in memory take a save as files on disk do: its journal lies beside them, in memory too.
+TEST(SaveJournalTest, ASaveAmongFilesInMemoryIsJournaledAndLandsThere) {
+  const auto memory = std::make_shared<support::MemoryEnv>();
+  const std::string folder = "/palunda-in-memory";
+  std::unique_ptr<LockedFile> a, b;
+  ASSERT_TRUE(LockedFile::Create(folder + "/a.dbf", &a, memory).ok());
+  ASSERT_TRUE(LockedFile::Create(folder + "/b.ntx", &b, memory).ok());
+  ASSERT_TRUE(a->WriteAt(0, kBeforeA, 10).ok());
+  ASSERT_TRUE(b->WriteAt(0, kBeforeB, 10).ok());
+  std::thread save([&] {  // a thread of its own: its journal is made afresh, and removed at its end
+    ASSERT_TRUE(SaveJournal::Begin(folder).ok());
+    WriteTheSave(*a, *b);
+    EXPECT_EQ(memory->Contents(folder + "/a.dbf"), kBeforeA);
+    ASSERT_TRUE(SaveJournal::Commit().ok());
+    std::vector<std::string> names;
+    ASSERT_TRUE(memory->ListFolder(folder, &names).ok());
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[2].rfind(kJournalPrefix, 0), 0u) << names[2];
+    EXPECT_EQ(memory->Contents(folder + "/" + names[2]), "");
+  });
+  save.join();
+  EXPECT_EQ(memory->Contents(folder + "/a.dbf"), kAfterA);
+  EXPECT_EQ(memory->Contents(folder + "/b.ntx"), kAfterB);
+  std::vector<std::string> names;
+  ASSERT_TRUE(memory->ListFolder(folder, &names).ok());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.dbf", "b.ntx"}));
+  struct stat st;
+  EXPECT_NE(::stat(folder.c_str(), &st), 0);
 }
 
 TEST(SaveJournalTest, ASaveBegunInsideAnotherJoinsItAndAFailedInnerOneDropsBoth) {
@@ -192,16 +225,17 @@ TEST(SaveJournalTest, AFailureAtAnyChangeOnDiskUndoesTheSaveAtOnce) {
       return journals.empty() ? std::string("(no journal)") : dir.File(journals[0]);
     };
     std::thread save([&] {  // a thread of its own: its journal is made afresh
-      auto a = OpenShared(dir.File("a.dbf"));
-      auto b = OpenShared(dir.File("b.ntx"));
+      const auto env = std::make_shared<FaultingEnv>(Env::Default());
+      auto a = OpenShared(dir.File("a.dbf"), env);
+      auto b = OpenShared(dir.File("b.ntx"), env);
       int changes = 0;
-      SetWriteFault([&](const std::string& path) {
+      env->set_change_fault([&](const std::string& path) {
         return ++changes == k ? Status::IOError(path, "no space left on device") : Status::OK();
       });
       ASSERT_TRUE(SaveJournal::Begin(dir.path()).ok());
       WriteTheSave(*a, *b);
       const Status s = SaveJournal::Commit();
-      SetWriteFault(nullptr);
+      env->set_change_fault(nullptr);
       // 1: the folder's flush as the journal is made; 2, 3: the journal; 4 to 7: the writes; then
       // the flushes (a.dbf's first).
       const std::string failed_file = k == 1 ? dir.path() : k <= 3 ? journal_path() : k == 6 || k == 7 || k == 9 ? dir.File("b.ntx") : dir.File("a.dbf");
@@ -225,20 +259,25 @@ TEST(SaveJournalTest, AFailureAtAnyChangeOnDiskUndoesTheSaveAtOnce) {
   }
 }
 
-// A child process makes the save and dies at its k-th change on disk.
-int SaveAndDieAt(const TempFolder& dir, int k) {
+// A child process makes the save and dies at its k-th change on disk: killed, or, when its writes are
+// held until flushed, by a power cut that loses what was not flushed (also right after the save).
+int SaveAndDieAt(const TempFolder& dir, int k, FaultingEnv::Writes writes = FaultingEnv::Writes::kThrough) {
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
-  auto a = OpenShared(dir.File("a.dbf"));
-  auto b = OpenShared(dir.File("b.ntx"));
+  const auto env = std::make_shared<FaultingEnv>(Env::Default(), writes);
+  auto a = OpenShared(dir.File("a.dbf"), env);
+  auto b = OpenShared(dir.File("b.ntx"), env);
   int changes = 0;
-  SetWriteFault([&](const std::string&) {
-    if (++changes == k) ::_exit(0);
-    return Status::OK();
+  env->set_change_fault([&](const std::string&) {
+    if (++changes != k) return Status::OK();
+    env->CutPower();  // nothing held when killed
+    ::_exit(0);
   });
   if (!SaveJournal::Begin(dir.path()).ok()) ::_exit(1);
   WriteTheSave(*a, *b);
-  ::_exit(SaveJournal::Commit().ok() ? 2 : 1);
+  const bool saved = SaveJournal::Commit().ok();
+  env->CutPower();
+  ::_exit(saved ? 2 : 1);
 }
 
 TEST(SaveJournalTest, AProcessDyingAtAnyChangeLeavesWhatRecoveryUndoesOrTheWholeSave) {
@@ -264,6 +303,28 @@ TEST(SaveJournalTest, AProcessDyingAtAnyChangeLeavesWhatRecoveryUndoesOrTheWhole
       EXPECT_TRUE(recovered.empty());
     }
     const bool saved = k > all_changes - 1;
+    EXPECT_EQ(ReadFile(dir.File("a.dbf")), saved ? kAfterA : kBeforeA);
+    EXPECT_EQ(ReadFile(dir.File("b.ntx")), saved ? kAfterB : kBeforeB);
+  }
+}
+
+// Until the journal is emptied and flushed (the last change) it undoes the save, whose files were
+// flushed before; a journal whose bytes were lost with the power undoes nothing, and the files never
+// held the save.
+TEST(SaveJournalTest, APowerCutAtAnyChangeLeavesWhatRecoveryUndoesOrTheWholeSave) {
+  const int all_changes = kChangesOfTheSave;
+  for (int k = 1; k <= all_changes + 1; ++k) {
+    SCOPED_TRACE("power cut at change " + std::to_string(k));
+    TempFolder dir;
+    WriteFile(dir.File("a.dbf"), kBeforeA);
+    WriteFile(dir.File("b.ntx"), kBeforeB);
+    EXPECT_EQ(support::WaitChild(SaveAndDieAt(dir, k, FaultingEnv::Writes::kHeldUntilFlushed)), k > all_changes ? 2 : 0);
+    std::vector<RecoveredSave> recovered;
+    ASSERT_TRUE(RecoverFolder(dir.path(), RecoveryScope::kAll, &recovered).ok());
+    EXPECT_TRUE(Journals(dir.path()).empty());
+    // Past the journal's flush (change 3) the save is undone.
+    EXPECT_EQ(recovered.size(), k >= 4 && k <= all_changes ? 1u : 0u);
+    const bool saved = k > all_changes;
     EXPECT_EQ(ReadFile(dir.File("a.dbf")), saved ? kAfterA : kBeforeA);
     EXPECT_EQ(ReadFile(dir.File("b.ntx")), saved ? kAfterB : kBeforeB);
   }

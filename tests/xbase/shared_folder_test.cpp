@@ -17,6 +17,7 @@
 #include "support/programs.h"
 #include "support/temp_folder.h"
 #include "xbase/dbf_table.h"
+#include "xbase/env.h"
 #include "xbase/file_access.h"
 #include "xbase/ntx_orders.h"
 #include "xbase/session.h"
@@ -161,13 +162,12 @@ TEST(FileAccessTest, MapsOnlyLocalFilesUnlessTheSettingSays) {
   const int fuse_fd = ::open((mounts.first() + "/x").c_str(), O_CREAT | O_RDWR, 0644);
   ASSERT_GE(local_fd, 0);
   ASSERT_GE(fuse_fd, 0);
-  EXPECT_TRUE(MapsFileAt(local_fd));
-  EXPECT_FALSE(MapsFileAt(fuse_fd));
-  SetFileAccess(FileAccess::kDirect);
-  EXPECT_FALSE(MapsFileAt(local_fd));
-  SetFileAccess(FileAccess::kMapped);
-  EXPECT_TRUE(MapsFileAt(fuse_fd));
-  SetFileAccess(FileAccess::kAutomatic);
+  const bool local_shared = OnSharedFileSystem(local_fd);
+  const bool fuse_shared = OnSharedFileSystem(fuse_fd);
+  EXPECT_TRUE(RealFiles(FileAccess::kAutomatic, true)->MayMap(local_shared));
+  EXPECT_FALSE(RealFiles(FileAccess::kAutomatic, true)->MayMap(fuse_shared));
+  EXPECT_FALSE(RealFiles(FileAccess::kDirect, true)->MayMap(local_shared));
+  EXPECT_TRUE(RealFiles(FileAccess::kMapped, false)->MayMap(fuse_shared));
   ::close(local_fd);
   ::close(fuse_fd);
 
@@ -182,8 +182,8 @@ TEST(FileAccessTest, MapsOnlyLocalFilesUnlessTheSettingSays) {
 TEST(FileAccessTest, AnIndexOnAMountThatRefusesMapsWorksWhenMapsAreAskedFor) {
   support::FuseMounts mounts;
   ASSERT_FUSE_MOUNTED(mounts);
-  SetFileAccess(FileAccess::kMapped);
   Session session(SearchPath({mounts.first()}));
+  session.set_env(RealFiles(FileAccess::kMapped, true));
   WorkArea* area = nullptr;
   Status s = session.CreateTable("T", {DbfField{"KODE", 'C', 8, 0}});
   if (s.ok()) s = session.Use("T", "", OpenMode::kShared, &area);
@@ -193,7 +193,6 @@ TEST(FileAccessTest, AnIndexOnAMountThatRefusesMapsWorksWhenMapsAreAskedFor) {
     if (s.ok()) s = area->Put("KODE", Value::Text(std::to_string(1000 - i)));
     if (s.ok()) s = area->Unlock();
   }
-  SetFileAccess(FileAccess::kAutomatic);
   ASSERT_TRUE(s.ok()) << s.ToString();
   ASSERT_TRUE(area->orders().Seek(Value::Text("700")).ok());
   EXPECT_EQ(area->recno(), 301u);
