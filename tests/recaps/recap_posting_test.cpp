@@ -217,12 +217,16 @@ TEST_F(RecapPostingTest, ARerunWritesOnlyTheRecordsWhoseFiguresChange) {
     changes.clear();
     return n;
   };
-  xbase::SetWriteFault([&changes](const std::string& path) {
+  const auto env = std::make_shared<support::FaultingEnv>(rig.session.tables().env());
+  rig.session.tables().set_env(env);
+  env->set_change_fault([&changes](const std::string& path) {
     ++changes[path];
     return xbase::Status::OK();
   });
   ASSERT_TRUE(PostRecaps(rig.session, "202612"));
-  EXPECT_LE(most(), 8);
+  const int rerun = most();
+  EXPECT_GT(rerun, 0);  // the changes are counted
+  EXPECT_LE(rerun, 8);
   EXPECT_EQ(Everything(), first);
 
   // Of Q0 and Q2999 the target goes, the other grows by 5.
@@ -236,7 +240,7 @@ TEST_F(RecapPostingTest, ARerunWritesOnlyTheRecordsWhoseFiguresChange) {
   EXPECT_TRUE(rig.session.tables().CloseAll().ok());
   ASSERT_TRUE(PostRecaps(rig.session, "202612"));
   EXPECT_LE(most(), 8);
-  xbase::SetWriteFault({});
+  env->set_change_fault({});
 
   std::vector<std::string> cab = Rows("RKP_CAB", {"PERIODE", "KODE", "TG_QTY", "TG_VAL"});
   ASSERT_EQ(cab.size(), 3007u);
