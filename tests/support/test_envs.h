@@ -64,7 +64,7 @@ class FaultingEnv : public xbase::Env {
   FaultingEnv& operator=(const FaultingEnv&) = delete;
   ~FaultingEnv() override;
 
-  // A change is a write, a cut, a flush of a file, its file system or a folder, a removal or a rename.
+  // A change is a write, a cut, a flush of a file or a folder, a removal or a rename.
   void set_change_fault(Fault fault) { change_fault_ = std::move(fault); }
   void set_read_fault(Fault fault) { read_fault_ = std::move(fault); }
   // Changes and reads asked for so far, failed ones included.
