@@ -55,6 +55,9 @@ class Env {
   // Starts writing what was written to the file to the disk without waiting, when saves flush, so
   // that the flushes of several files that follow wait together.
   virtual void StartFlush(int fd) = 0;
+  // Whether flushes of several files may run at once, from several threads: each then waits on the
+  // disk beside the others. Only the real files say yes; the files of tests keep one order of changes.
+  virtual bool FlushesTogether() { return false; }
   // Whether a file may be read through a map, given whether it lies on a shared file system
   // (OnSharedFileSystem, asked once at its open): only the real files' bytes are in a map.
   virtual bool MayMap(bool shared_file_system) = 0;

@@ -51,6 +51,7 @@ class RealFilesEnv : public Env {
   void StartFlush(int fd) override {
     if (flush_) xbase::StartFlush(fd);
   }
+  bool FlushesTogether() override { return flush_; }
   bool MayMap(bool shared_file_system) override { return MapsFiles(shared_file_system, access_); }
   Status MappedWrite(const std::string&) override { return Status::OK(); }
 

@@ -8,6 +8,7 @@
 #ifndef PALUNDA_TESTS_SUPPORT_TEST_ENVS_H_
 #define PALUNDA_TESTS_SUPPORT_TEST_ENVS_H_
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -111,8 +112,8 @@ class FaultingEnv : public xbase::Env {
   Writes writes_;
   Fault change_fault_;
   Fault read_fault_;
-  int changes_ = 0;
-  int reads_ = 0;
+  std::atomic<int> changes_ = 0;  // flushes may come from several threads at once
+  std::atomic<int> reads_ = 0;
   std::map<Identity, Held> held_;
   std::set<std::string> unnamed_;  // files made since their folder was last flushed
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -257,6 +258,41 @@ TEST(SaveJournalTest, AFailureAtAnyChangeOnDiskUndoesTheSaveAtOnce) {
     EXPECT_TRUE(recovered.empty());
     EXPECT_TRUE(Journals(dir.path()).empty());
   }
+}
+
+// Files that are flushed from several threads at once, as the real files are; the flush of b.ntx fails.
+class FlushesTogetherEnv : public FaultingEnv {
+ public:
+  using FaultingEnv::FaultingEnv;
+  bool FlushesTogether() override { return true; }
+};
+
+TEST(SaveJournalTest, AFlushFailingBesideOthersUndoesTheSave) {
+  TempFolder dir;
+  WriteFile(dir.File("a.dbf"), kBeforeA);
+  WriteFile(dir.File("b.ntx"), kBeforeB);
+  std::thread save([&] {
+    const auto env = std::make_shared<FlushesTogetherEnv>(Env::Default());
+    auto a = OpenShared(dir.File("a.dbf"), env);
+    auto b = OpenShared(dir.File("b.ntx"), env);
+    std::mutex mutex;
+    int changes_of_b = 0;
+    // b.ntx's two writes go through, its third change (its flush) fails, the undo's go through.
+    env->set_change_fault([&](const std::string& path) {
+      std::lock_guard<std::mutex> hold(mutex);
+      if (path != dir.File("b.ntx") || ++changes_of_b != 3) return Status::OK();
+      return Status::IOError(path, "no space left on device");
+    });
+    ASSERT_TRUE(SaveJournal::Begin(dir.path()).ok());
+    WriteTheSave(*a, *b);
+    const Status s = SaveJournal::Commit();
+    env->set_change_fault(nullptr);
+    EXPECT_EQ(s.ToString(), "IO error: " + dir.File("b.ntx") + ": no space left on device");
+    EXPECT_EQ(ReadFile(dir.File("a.dbf")), kBeforeA);
+    EXPECT_EQ(ReadFile(dir.File("b.ntx")), kBeforeB);
+  });
+  save.join();
+  EXPECT_TRUE(Journals(dir.path()).empty());
 }
 
 // A child process makes the save and dies at its k-th change on disk: killed, or, when its writes are
