@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "xbase/flush_files.h"
 #include "xbase/journal_file.h"
 
 namespace xbase {
@@ -25,8 +26,7 @@ std::string NameIn(const std::string& folder, const std::string& path) {
   return FolderOf(path) == folder ? path.substr(path.find_last_of('/') + 1) : path;
 }
 
-// Makes each file durable: write-back starts on all of them, then each is waited for, so that the
-// waits overlap.
+// Makes each file durable (xbase/flush_files.h).
 Status FlushAll(Env& env, const std::vector<std::string>& paths) {
   std::vector<int> fds;
   Status s;
@@ -38,10 +38,7 @@ Status FlushAll(Env& env, const std::vector<std::string>& paths) {
     }
     fds.push_back(fd);
   }
-  if (s.ok()) {
-    for (const int fd : fds) env.StartFlush(fd);
-  }
-  for (size_t i = 0; s.ok() && i < fds.size(); ++i) s = env.Flush(fds[i], paths[i]);
+  if (s.ok()) s = FlushFiles(env, fds, paths);
   for (const int fd : fds) ::close(fd);
   return s;
 }

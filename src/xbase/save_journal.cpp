@@ -11,18 +11,15 @@
 #include <cstring>
 #include <limits>
 #include <map>
-#include <system_error>
-#include <thread>
 
 #include "xbase/file_lock.h"
+#include "xbase/flush_files.h"
 
 namespace xbase {
 
 namespace {
 
 constexpr uint64_t kUncut = std::numeric_limits<uint64_t>::max();
-// The threads that flush a save's files at once, the saving one included: more only queue on the disk.
-constexpr size_t kFlushThreads = 4;
 
 std::atomic<uint64_t> g_undo_count{0};
 
@@ -360,34 +357,17 @@ Status SaveJournal::Apply(const std::vector<Pending*>& changed) const {
   return FlushChanged(changed);
 }
 
-// Makes the changed files durable, and only those: write-back is started on every one of them first,
-// then each is waited for, so that the disk works on them all at once rather than one after another.
-// A flush of the whole file system (syncfs) would also wait for whatever else is being written there.
-// Write-back starts on every file, then each is flushed. Where the files allow it the flushes run
-// from a few threads at once: a flush ends in a flush of the disk's cache, and flushes that wait
-// together share them (an 18-line order changes 29 files).
+// Makes the changed files durable, and only those (xbase/flush_files.h): a flush of the whole file
+// system (syncfs) would also wait for whatever else is being written there. Every file of a save was
+// opened among the same files: its session's.
 Status SaveJournal::FlushChanged(const std::vector<Pending*>& changed) const {
-  for (const Pending* pending : changed) pending->env->StartFlush(pending->fd);
-  std::vector<Status> flushed(changed.size());
-  std::atomic<size_t> next{0};
-  const auto flush = [&] {
-    for (size_t i = next++; i < changed.size(); i = next++) flushed[i] = changed[i]->env->Flush(changed[i]->fd, changed[i]->path);
-  };
-  const bool together = std::all_of(changed.begin(), changed.end(), [](const Pending* p) { return p->env->FlushesTogether(); });
-  std::vector<std::thread> helpers;
-  for (size_t i = 1; together && i < std::min(kFlushThreads, changed.size()); ++i) {
-    try {
-      helpers.emplace_back(flush);
-    } catch (const std::system_error&) {
-      break;  // no thread to be had: this one flushes the rest
-    }
+  std::vector<int> fds;
+  std::vector<std::string> paths;
+  for (const Pending* pending : changed) {
+    fds.push_back(pending->fd);
+    paths.push_back(pending->path);
   }
-  flush();
-  for (std::thread& helper : helpers) helper.join();
-  for (const Status& s : flushed) {
-    if (!s.ok()) return s;
-  }
-  return Status::OK();
+  return FlushFiles(*changed.front()->env, fds, paths);
 }
 
 Status SaveJournal::CommitWrites() {
