@@ -9,7 +9,7 @@ namespace xbase {
 
 namespace {
 // The threads that flush at once, the calling one included: more only queue on the disk (an 18-line
-// order's 29 files took 4.6-5.2 ms with four, 5.0 with eight, 6.4-7.4 with one each).
+// order's 29 files took 6.2-7.0 ms with one, 4.6-5.2 with four, 5.0-5.1 with eight, 6.4-7.4 with 29).
 constexpr size_t kFlushThreads = 4;
 }  // namespace
 
