@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "support/programs.h"
 #include "support/tmux_pane.h"
@@ -31,13 +32,20 @@ TEST(RealTerminalTest, ColoursBoxCharactersAndFunctionKeysComeThrough) {
   EXPECT_NE(screen.find("44m"), std::string::npos) << screen;
   EXPECT_NE(screen.find("41m"), std::string::npos) << screen;
 
-  for (const char* key : {"F2", "F10", "C-PageUp", "Up", "Home", "DC", "M-x", "a", "Enter"}) pane.Send(key);
-  pane.WaitFor("KEYS -1 -9 31 5 1 7 301 97 13");
+  // Each key is sent once the one before it shows, so that none is taken as typed ahead.
+  std::string shown = "KEYS";
+  const std::pair<const char*, const char*> keys[] = {{"F2", "-1"}, {"F10", "-9"}, {"C-PageUp", "31"},
+                                                      {"Up", "5"},  {"Home", "1"}, {"DC", "7"},
+                                                      {"M-x", "301"}, {"a", "97"}, {"Enter", "13"}};
+  for (const auto& [key, code] : keys) {
+    pane.Send(key, 0);
+    shown += std::string(" ") + code;
+    ASSERT_NE(pane.WaitFor(shown).find(shown), std::string::npos) << "after " << key;
+  }
   // Typed ahead in one burst, Esc and the letter behind it stay two keys (not Alt+b): the probe
   // ends at the Esc.
-  pane.Send("z Escape b");
-  for (int i = 0; i < 100 && !std::filesystem::exists(keys_file); ++i) TmuxPane::Pause(50);
-  TmuxPane::Pause(100);
+  pane.Send("z Escape b", 0);
+  ASSERT_TRUE(pane.WaitForEnd());
   std::stringstream codes;
   codes << std::ifstream(keys_file).rdbuf();
   EXPECT_EQ(codes.str(), "-1 -9 31 5 1 7 301 97 13 122 ");

@@ -36,10 +36,11 @@ class TmuxPane {
   std::string Capture(bool colours = false) {
     return Tmux(std::string("capture-pane -p ") + (colours ? "-e " : "") + "-t pane 2>/dev/null");
   }
-  // Waits up to five seconds until the pane shows `text`; returns the last capture.
+  // Waits up to fifteen seconds (a loaded machine starts programs slowly) until the pane shows
+  // `text`; returns the last capture.
   std::string WaitFor(const std::string& text, bool colours = false) {
     std::string screen;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 300; ++i) {
       screen = Capture(colours);
       if (screen.find(text) != std::string::npos) break;
       Pause(50);
@@ -51,9 +52,9 @@ class TmuxPane {
     Tmux("send-keys -t pane " + keys);
     Pause(milliseconds);
   }
-  // Waits up to five seconds for the pane's program to end; true when it did.
+  // Waits up to fifteen seconds for the pane's program to end; true when it did.
   bool WaitForEnd() {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 300; ++i) {
       if (std::system(("tmux -L " + socket_ + " has-session -t pane 2>/dev/null").c_str()) != 0) return true;
       Pause(50);
     }
