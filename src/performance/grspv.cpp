@@ -40,21 +40,36 @@ console::ValueTable LoadMembers(const frame::OpenedTables& tables, const std::st
   return rows;
 }
 
-// The supervisor field: "?" picks a supervisor (and his branch); a known one shows his name.
-bool AcceptSupervisor(frame::Session& session, std::string* branch, std::string* code, std::string* name) {
-  if (xbase::IsBlank(*code)) return true;
+// The supervisor as the form shows him: the code the Nama field belongs to (branch + code) and the name.
+struct SupervisorField {
+  std::string branch = Blank(6), code = Blank(4), name = Blank(20);
+  std::string named;  // the branch + code whose name the field holds
+};
+
+// The supervisor field: "?" picks a supervisor (and his branch); a known one shows his stored name,
+// a new one starts with an empty name. Coming back to the same code keeps the name typed for it.
+bool AcceptSupervisor(frame::Session& session, SupervisorField* field) {
+  if (xbase::IsBlank(field->code)) return true;
   frame::PickSpec pick;
   pick.alias = "SPV_SALES";
   pick.expressions = {"KODE", "CABANG", "NAMA"};
   pick.heads = {"Kode", "Cabang", "Nama"};
   bool picked = false;
   xbase::WorkArea* area = nullptr;
-  const xbase::Status status = frame::PickCode(session, pick, code, &picked);
+  const xbase::Status status = frame::PickCode(session, pick, &field->code, &picked);
   if (!frame::Checked(session, status)) return false;
   if (!frame::PickerArea(session, pick, &area).ok()) return false;
-  if (picked && !area->eof()) *branch = area->Text("CABANG");
-  const std::string key = area->PadToField("CABANG", xbase::AllTrim(*branch)) + area->PadToField("KODE", xbase::AllTrim(*code));
-  if (xbase::LookUp(*area, key)) *name = area->Text("NAMA");
+  if (picked && !area->eof()) field->branch = area->Text("CABANG");
+  const std::string key = area->PadToField("CABANG", xbase::AllTrim(field->branch)) +
+                          area->PadToField("KODE", xbase::AllTrim(field->code));
+  bool found = false;
+  if (!frame::Checked(session, xbase::SeekFound(*area, key, &found))) return false;
+  if (found) {
+    field->name = area->Text("NAMA");
+  } else if (key != field->named) {
+    field->name = Blank(20);
+  }
+  field->named = key;
   return true;
 }
 
@@ -135,12 +150,13 @@ xbase::Status GRSPV(frame::Session& session, const std::vector<xbase::Value>&) {
   if (!tables) return xbase::Status();
   console::Console& con = session.console();
   console::ScreenKeeper keep(con);
-  std::string branch = Blank(6), code = Blank(4), name = Blank(20);
+  SupervisorField supervisor;
+  const std::string& code = supervisor.code;
   for (;;) {
     ReportForm form(session, "Setting Sales Supervisor", {"Cbng :", "Kode :", "Nama :"}, 44);
-    form.Field(0, &branch, "@!").valid = [&] { return pickers::CARICABANG_(session, &branch); };
-    form.Field(1, &code, "@!").valid = [&] { return AcceptSupervisor(session, &branch, &code, &name); };
-    form.Field(2, &name, "@!");
+    form.Field(0, &supervisor.branch, "@!").valid = [&] { return pickers::CARICABANG_(session, &supervisor.branch); };
+    form.Field(1, &supervisor.code, "@!").valid = [&] { return AcceptSupervisor(session, &supervisor); };
+    form.Field(2, &supervisor.name, "@!");
     if (!form.Read() || xbase::IsBlank(code)) break;
     console::ValueTable rows = LoadMembers(tables, code);
     GridLayout layout;
@@ -153,7 +169,8 @@ xbase::Status GRSPV(frame::Session& session, const std::vector<xbase::Value>&) {
     if (!EditGrid(session, &rows, layout)) continue;
     std::vector<GroupMember> members;
     for (const console::ValueRow& row : rows) members.push_back({row[kCodeColumn - 1].text(), row[kNameColumn - 1].text()});
-    SaveSupervisorGroup(session, branch, code, name, members).IgnoreError();  // the save shows its own refusal
+    // The save shows its own refusal.
+    SaveSupervisorGroup(session, supervisor.branch, code, supervisor.name, members).IgnoreError();
   }
   return session.tables().CloseAll();
 }
