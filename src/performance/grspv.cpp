@@ -153,7 +153,7 @@ xbase::Status GRSPV(frame::Session& session, const std::vector<xbase::Value>&) {
   SupervisorField supervisor;
   const std::string& code = supervisor.code;
   for (;;) {
-    ReportForm form(session, "Setting Sales Supervisor", {"Cbng :", "Kode :", "Nama :"}, 44);
+    ReportForm form(session, "Setting Sales Supervisor", {"Cbng :", "Kode :", "Nama :"}, 44, kEditorFormTop);
     form.Field(0, &supervisor.branch, "@!").valid = [&] { return pickers::CARICABANG_(session, &supervisor.branch); };
     form.Field(1, &supervisor.code, "@!").valid = [&] { return AcceptSupervisor(session, &supervisor); };
     form.Field(2, &supervisor.name, "@!");
@@ -162,7 +162,7 @@ xbase::Status GRSPV(frame::Session& session, const std::vector<xbase::Value>&) {
     GridLayout layout;
     layout.heads = {"No.", "Sales", "Nama"};
     layout.pictures = {"99", "@!", ""};
-    layout.window = {13, 18, 21, 62};
+    layout.window = {form.BelowBox(), 18, kGridBottom, 62};
     layout.editable = {kCodeColumn};
     layout.blank_row = BlankRow;
     layout.accept = [&](int row, int) { return AcceptMember(session, tables, &rows, row, code); };

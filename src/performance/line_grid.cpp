@@ -56,6 +56,7 @@ std::string CellText(const console::ValueRow& row, int column) {
 
 bool EditGrid(frame::Session& session, console::ValueTable* rows, const GridLayout& layout) {
   console::Console& con = session.console();
+  const console::ScreenKeeper keep(con);  // nothing of the grid stays once it ends
   const console::KeyHelp help{{"Esc)", "Enter)", "Del)", "F10)"}, {"Batal ", "Edit ", "Hapus ", "Simpan"}, "W+/b", "Gr+/b"};
   int row = 1;
   console::ArrayBrowse browse = console::BUATOBJECT(con, rows, layout.heads, layout.pictures, layout.window, "W+/b,N/W",

@@ -18,6 +18,11 @@
 
 namespace performance {
 
+// A table editor's form stands just below the menu bar and its grid below the form, down to row
+// kGridBottom with the key help under it.
+inline constexpr int kEditorFormTop = 4;
+inline constexpr int kGridBottom = 21;
+
 struct GridLayout {
   std::vector<std::string> heads;
   std::vector<std::string> pictures;
@@ -37,7 +42,7 @@ struct GridLayout {
 };
 
 // Runs the editor over `rows` (column 1 the row number); true when the save was confirmed, false
-// after Esc.
+// after Esc. The screen under the grid comes back when it ends.
 bool EditGrid(frame::Session& session, console::ValueTable* rows, const GridLayout& layout);
 
 // The trimmed text of a cell.

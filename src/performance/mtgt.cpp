@@ -118,7 +118,8 @@ xbase::Status MTGT(frame::Session& session, const std::vector<xbase::Value>&) {
   std::string branch = Blank(6), code = Blank(2), notes = Blank(30);
   console::ValueTable rows;
   for (;;) {
-    ReportForm form(session, "MASTER TARGET per SALES", {"KODE CABANG :", "KODE TARGET :", "NOTES       :"});
+    ReportForm form(session, "MASTER TARGET per SALES", {"KODE CABANG :", "KODE TARGET :", "NOTES       :"}, 56,
+                    kEditorFormTop);
     form.Field(0, &branch, "@!").valid = [&] { return pickers::GETCB(session, branch); };
     form.Field(1, &code, "@!").valid = [&] {
       if (xbase::IsBlank(code)) return false;
@@ -131,7 +132,7 @@ xbase::Status MTGT(frame::Session& session, const std::vector<xbase::Value>&) {
     GridLayout layout;
     layout.heads = {"NO.", "PATRON", "NAMA"};
     layout.pictures = {"99", "@!", ""};
-    layout.window = {13, 10, 21, 70};
+    layout.window = {form.BelowBox(), 10, kGridBottom, 70};
     layout.editable = {kGroupColumn};
     layout.blank_row = BlankRow;
     layout.accept = [&](int row, int) { return AcceptGroup(session, &rows, row); };

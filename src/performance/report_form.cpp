@@ -20,9 +20,12 @@ constexpr std::string_view kMono = "W+/n,n/w";
 }  // namespace
 
 ReportForm::ReportForm(frame::Session& session, std::string title, std::vector<std::string> labels, int width)
+    : ReportForm(session, std::move(title), labels, width, std::max(1, (24 - static_cast<int>(labels.size()) - 4) / 2)) {}
+
+ReportForm::ReportForm(frame::Session& session, std::string title, std::vector<std::string> labels, int width, int top)
     : session_(session), title_(std::move(title)), labels_(std::move(labels)) {
   const int height = static_cast<int>(labels_.size()) + 4;
-  top_ = std::max(1, (24 - height) / 2);
+  top_ = top;
   bottom_ = top_ + height - 1;
   left_ = (80 - width) / 2;
   right_ = left_ + width - 1;
@@ -38,6 +41,11 @@ void ReportForm::Draw() {
   console::TENGAH(con, top_ + 1, title_, colour);
   for (size_t i = 0; i < labels_.size(); ++i) con.Say(RowOf(static_cast<int>(i)), left_ + 2, labels_[i], con.Colour(colour));
   list_.Display(con);
+}
+
+void ReportForm::ShowAfterField(int index, int field_width, std::string_view text) {
+  console::Console& con = session_.console();
+  con.Say(RowOf(index), field_column_ + field_width + 1, text, con.Colour(con.Pick(kColour, kMono)));
 }
 
 console::GetField& ReportForm::Field(int index, console::GetField::Target target, std::string picture) {

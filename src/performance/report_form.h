@@ -1,5 +1,5 @@
-// The boxed entry forms of the sales-performance reports: a title, labels one a row and the
-// fields after them, read with GET/READ; and the fields every report form shares.
+// The boxed entry forms of the sales-performance reports and table editors: a title, labels one a
+// row and the fields after them, read with GET/READ; and the fields every report form shares.
 #ifndef PALUNDA_PERFORMANCE_REPORT_FORM_H_
 #define PALUNDA_PERFORMANCE_REPORT_FORM_H_
 
@@ -18,6 +18,8 @@ class ReportForm {
   // A box `width` columns wide, centred, with the title on its first inside row and one label a
   // row below it.
   ReportForm(frame::Session& session, std::string title, std::vector<std::string> labels, int width = 56);
+  // The same box with its top on row `top`, as the forms above a line grid stand.
+  ReportForm(frame::Session& session, std::string title, std::vector<std::string> labels, int width, int top);
 
   // Draws the box, its title and labels.
   void Draw();
@@ -31,6 +33,10 @@ class ReportForm {
   bool Read();
   // The row of label `index`.
   int RowOf(int index) const { return top_ + 2 + index; }
+  // The first row below the box and its shadow.
+  int BelowBox() const { return bottom_ + 2; }
+  // Shows `text` on the row of label `index`, one column after that label's field `field_width` wide.
+  void ShowAfterField(int index, int field_width, std::string_view text);
 
  private:
   frame::Session& session_;

@@ -34,9 +34,11 @@ struct Stored {
   double cartons = 0, quantity = 0;
 };
 
-// One row per group of the list, with the salesman's stored targets of the date.
-console::ValueTable LoadTargets(const frame::OpenedTables& tables,
-                                const std::string& list_key, const std::string& target_key) {
+// One row per group of the list, with the salesman's stored targets of the date; the list's notes.
+console::ValueTable LoadTargets(const frame::OpenedTables& tables, const std::string& list_key,
+                                const std::string& target_key, std::string* notes) {
+  xbase::WorkArea& header = tables["MSTARGET1"];
+  *notes = xbase::LookUp(header, list_key) ? header.Text("NOTES") : std::string();
   std::map<std::string, Stored> stored;
   xbase::WorkArea& targets = tables["TGSALES"];
   std::vector<uint32_t> records;
@@ -110,7 +112,8 @@ xbase::Status TGMG(frame::Session& session, const std::vector<xbase::Value>&) {
   std::string branch = Blank(6), salesman = Blank(4), code = Blank(2);
   xbase::Date date = session.Today();
   for (;;) {
-    ReportForm form(session, "INPUT TARGET per SALES", {"KODE CABANG :", "KODE SALES  :", "TANGGAL     :", "KODE TARGET :"});
+    ReportForm form(session, "INPUT TARGET per SALES", {"KODE CABANG :", "KODE SALES  :", "TANGGAL     :", "KODE TARGET :"},
+                    56, kEditorFormTop);
     form.Field(0, &branch, "@!").valid = [&] { return pickers::GETCB(session, branch); };
     form.Field(1, &salesman, "@!").valid = [&] { return pickers::CSALES(session, &salesman); };
     form.Field(2, &date).valid = [&] { return !date.empty(); };
@@ -118,15 +121,18 @@ xbase::Status TGMG(frame::Session& session, const std::vector<xbase::Value>&) {
     if (!form.Read()) break;
     xbase::WorkArea& targets = tables["TGSALES"];
     const std::string kdcb = targets.PadToField("KDCB", xbase::AllTrim(branch));
-    console::ValueTable rows = LoadTargets(tables, kdcb + code, kdcb + targets.PadToField("SALES", salesman) + date.Dtos());
+    std::string notes;
+    console::ValueTable rows =
+        LoadTargets(tables, kdcb + code, kdcb + targets.PadToField("SALES", salesman) + date.Dtos(), &notes);
     if (rows.empty()) {
       console::PESAN(con, "Kode target " + std::string(xbase::AllTrim(code)) + " tidak terdaftar");
       continue;
     }
+    form.ShowAfterField(3, static_cast<int>(code.size()), notes);
     GridLayout layout;
     layout.heads = {"NO.", "PATRON", "NAMA", "BOX", "QUANTITY"};
     layout.pictures = {"99", "@!", "", "99999", "9999999"};
-    layout.window = {11, 4, 21, 76};
+    layout.window = {form.BelowBox(), 4, kGridBottom, 76};
     layout.editable = {kBoxColumn, kQuantityColumn};
     layout.accept = [&](int row, int column) {
       console::ValueRow& cells = rows[static_cast<size_t>(row - 1)];

@@ -24,6 +24,27 @@ using Screen = console::ScriptedTerminal;
 // The side of a single-line box as the screen holds it.
 constexpr char kSide = '\xB3';
 
+// A form's box as the screen holds it, `width` wide at column `left`: its top edge, its title row,
+// `inside` one a row and a blank row, its bottom edge.
+struct FormBox {
+  int left, width;
+  std::vector<std::string> inside;
+
+  std::string Edge(char first, char last) const {
+    return Pad(std::string(static_cast<size_t>(left), ' ') + first + std::string(static_cast<size_t>(width - 2), '\xC4') +
+               last);
+  }
+  std::string Row(const std::string& text) const {
+    std::string row = std::string(static_cast<size_t>(left), ' ') + kSide + text;
+    row.resize(static_cast<size_t>(left + width - 1), ' ');
+    return Pad(row + kSide);
+  }
+  static std::string Pad(std::string row) {
+    row.resize(80, ' ');
+    return row;
+  }
+};
+
 bool Holds(const console::CellGrid& grid, const std::string& text) {
   for (int row = 0; row < console::kRows; ++row) {
     if (Screen::Text(grid, row).find(text) != std::string::npos) return true;
@@ -52,6 +73,27 @@ class TargetEditorsTest : public ReportRig {
     Member("K111", "BUKU");
     Add("PATRON", {{"KODE", T("K111")}, {"NAMA", T("BUKU TULIS")}, {"LEVEL", N(4)}});
   }
+
+  std::string Row(int index, int row) const { return Screen::Text(rig.term.screens()[static_cast<size_t>(index)], row); }
+
+  // Screen `index` shows `box` whole with its top on row `top`.
+  void ExpectBox(int index, int top, const FormBox& box) const {
+    EXPECT_EQ(Row(index, top), box.Edge('\xDA', '\xBF'));
+    int row = top + 2;
+    for (const std::string& line : box.inside) EXPECT_EQ(Row(index, row++), box.Row(line)) << "row " << row - 1;
+    EXPECT_EQ(Row(index, row++), box.Row(""));
+    EXPECT_EQ(Row(index, row), box.Edge('\xC0', '\xD9'));
+  }
+
+  // Rows `first` to `last` of screen `index` are blank.
+  void ExpectBlankRows(int index, int first, int last) const {
+    for (int row = first; row <= last; ++row) EXPECT_EQ(Row(index, row), std::string(80, ' ')) << "row " << row;
+  }
+
+  // The screen the save's question stood on, the grid under it.
+  int Asked() const { return FirstShowing(rig.term, {"yakin data akan disimpan (y/t)"}); }
+  // The screen the clerk left on, back at the form after the save.
+  int Last() const { return static_cast<int>(rig.term.screens().size()) - 1; }
 
   // Closes the seeded tables and settles the folder, so that the test may end with its check.
   void Settle() {
@@ -88,6 +130,76 @@ TEST_F(TargetEditorsTest, ANewSupervisorCodeStartsWithAnEmptyNameAndAKnownOneSho
   ASSERT_EQ(members.table().record_count(), 2u);
   EXPECT_EQ(support::StoredText(members, 2, "SPVID"), "SP02");
   EXPECT_EQ(support::StoredText(members, 2, "KODE"), "S002");
+  support::ExpectVerified(data.path());
+}
+
+// Each editor's form stands below the menu bar and its grid below the form, with nothing of the form
+// hidden; after a save the form comes back alone.
+TEST_F(TargetEditorsTest, TheSupervisorGridStandsBelowItsFormAndGoesWithTheSave) {
+  Settle();
+  rig.term.AddKeys(support::Keys({Line("B2"), Line("SP01"), Line("ANDI SPV"), Line("S001"), {key::kF10}, {'Y'}, {key::kEsc}}));
+  ASSERT_TRUE(GRSPV(session(), {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  const FormBox box{18, 44, {" Cbng : B2", " Kode : SP01", " Nama : ANDI SPV"}};
+  const int asked = Asked();
+  ASSERT_GE(asked, 0);
+  ExpectBox(asked, 4, box);
+  EXPECT_EQ(Row(asked, 5).substr(18, 44), std::string(1, kSide) + "         Setting Sales Supervisor         " + kSide);
+  EXPECT_EQ(Row(asked, 12).substr(18, 16), "No. Sales Nama  ");
+  EXPECT_EQ(Row(asked, 14).substr(18, 16), " 1  S001  BUDI  ");
+  EXPECT_NE(Row(asked, 22).find("Esc)Batal Enter)Edit Del)Hapus F10)Simpan"), std::string::npos);
+  ExpectBox(Last(), 4, box);
+  ExpectBlankRows(Last(), 11, 23);
+  EXPECT_EQ(support::StoredText(Table("SALES_MEM"), 1, "KODE"), "S001");
+  support::ExpectVerified(data.path());
+}
+
+TEST_F(TargetEditorsTest, TheMasterTargetGridStandsBelowItsFormAndGoesWithTheSave) {
+  Settle();
+  rig.term.AddKeys(
+      support::Keys({Line("B2"), Line("01"), Line("TARGET BULANAN"), Line("K111"), {key::kF10}, {'Y'}, {key::kEsc}}));
+  ASSERT_TRUE(MTGT(session(), {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  const FormBox box{12, 56, {" KODE CABANG : B2", " KODE TARGET : 01", " NOTES       : TARGET BULANAN"}};
+  const int asked = Asked();
+  ASSERT_GE(asked, 0);
+  ExpectBox(asked, 4, box);
+  EXPECT_EQ(Row(asked, 12).substr(10, 20), "NO. PATRON     NAMA ");
+  EXPECT_EQ(Row(asked, 14).substr(10, 30), " 1  K111       BUKU TULIS     ");
+  ExpectBox(Last(), 4, box);
+  ExpectBlankRows(Last(), 11, 23);
+  EXPECT_EQ(support::StoredText(Table("MSTARGET1"), 1, "NOTES"), "TARGET BULANAN");
+  EXPECT_EQ(support::StoredText(Table("MSTARGET2"), 1, "PATRON"), "K111");
+  support::ExpectVerified(data.path());
+}
+
+// The salesman's targets show the master list's notes beside its code, with KODE SALES and TANGGAL
+// in sight while the grid is edited.
+TEST_F(TargetEditorsTest, TheSalesmanTargetGridShowsTheListsNotesBelowAWholeForm) {
+  Add("MSTARGET1", {{"KDCB", T("B2")}, {"KDTG", T("01")}, {"NOTES", T("TARGET BULANAN")},
+                    {"TG_UPDATE", xbase::Value::FromDate(D(2026, 12, 1))}});
+  Add("MSTARGET2", {{"KDCB", T("B2")}, {"KDTG", T("01")}, {"PATRON", T("K111")}});
+  Settle();
+  rig.term.AddKeys(support::Keys({Line("B2"), Line("S001"), Line(""), Line("01"), Line("5"), {key::kF10}, {'Y'}, {key::kEsc}}));
+  ASSERT_TRUE(TGMG(session(), {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  const std::vector<std::string> fields = {" KODE CABANG : B2", " KODE SALES  : S001", " TANGGAL     : 08-12-2026"};
+  FormBox box{12, 56, fields};
+  box.inside.push_back(" KODE TARGET : 01 TARGET BULANAN");
+  const int asked = Asked();
+  ASSERT_GE(asked, 0);
+  ExpectBox(asked, 4, box);
+  EXPECT_EQ(Row(asked, 13).substr(4, 64), "NO. PATRON     NAMA                           BOX   QUANTITY    ");
+  EXPECT_EQ(Row(asked, 15).substr(4, 64), " 1  K111       BUKU TULIS                         5      50     ");
+  // Back at the form the notes wait for the code to be taken again.
+  box.inside.back() = " KODE TARGET : 01";
+  ExpectBox(Last(), 4, box);
+  ExpectBlankRows(Last(), 12, 23);
+  xbase::WorkArea& targets = Table("TGSALES");
+  ASSERT_EQ(targets.table().record_count(), 1u);
+  EXPECT_EQ(support::StoredText(targets, 1, "PATRON"), "K111");
+  EXPECT_EQ(targets.Number("CARTON"), 5);
+  EXPECT_EQ(targets.Number("QUANTITY"), 50);
   support::ExpectVerified(data.path());
 }
 
