@@ -2,6 +2,7 @@
 // as a clerk types them: what the 80 x 25 screen shows and what the tables store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -90,27 +91,38 @@ class TargetEditorsTest : public ReportRig {
     for (int row = first; row <= last; ++row) EXPECT_EQ(Row(index, row), std::string(80, ' ')) << "row " << row;
   }
 
-  // The screen the save's question stood on, the grid under it.
-  int Asked() const { return FirstShowing(rig.term, {"yakin data akan disimpan (y/t)"}); }
-  // The screen the clerk left on, back at the form after the save.
-  int Last() const { return static_cast<int>(rig.term.screens().size()) - 1; }
+  // The screen the save's question stood on, the grid under it, showing `box` whole from row 4.
+  int Asked(const FormBox& box) const {
+    const int asked = FirstShowing(rig.term, {"yakin data akan disimpan (y/t)"});
+    EXPECT_GE(asked, 0);
+    if (asked >= 0) ExpectBox(asked, 4, box);
+    return std::max(asked, 0);
+  }
+  // The screen the clerk left on, back at the form after the save, shows `box` from row 4 and
+  // nothing below it.
+  void ExpectFormAlone(const FormBox& box) const {
+    const int last = static_cast<int>(rig.term.screens().size()) - 1;
+    ExpectBox(last, 4, box);
+    ExpectBlankRows(last, 4 + static_cast<int>(box.inside.size()) + 4, 23);
+  }
 
-  // Closes the seeded tables and settles the folder, so that the test may end with its check.
-  void Settle() {
+  // Settles the seeded folder (so that the test may end with its check), then types `keys` into
+  // `screen`, which takes them all.
+  void Type(xbase::Status (*screen)(frame::Session&, const std::vector<xbase::Value>&), const std::vector<int>& keys) {
     ASSERT_TRUE(session().tables().CloseAll().ok());
     support::SettleSmallFolder(data.path());
+    rig.term.AddKeys(keys);
+    ASSERT_TRUE(screen(session(), {}).ok());
+    EXPECT_EQ(rig.term.keys_left(), 0u);
   }
 };
 
 TEST_F(TargetEditorsTest, ANewSupervisorCodeStartsWithAnEmptyNameAndAKnownOneShowsItsStoredName) {
-  Settle();
-  rig.term.AddKeys(support::Keys({Line("B2"), Line("SP01"), Line("ANDI SPV"), Line("S001"), {key::kF10}, {'Y'},
-                                  // A new code after the save: typed over an empty name.
-                                  Line(""), Line("SP02"), Line("WIJAYA"), Line("S002"), {key::kF10}, {'Y'},
-                                  // Back to the first one: his stored name.
-                                  Line(""), Line("SP01"), Line(""), {key::kEsc}, {key::kEsc}}));
-  ASSERT_TRUE(GRSPV(session(), {}).ok());
-  EXPECT_EQ(rig.term.keys_left(), 0u);
+  Type(GRSPV, support::Keys({Line("B2"), Line("SP01"), Line("ANDI SPV"), Line("S001"), {key::kF10}, {'Y'},
+                             // A new code after the save: typed over an empty name.
+                             Line(""), Line("SP02"), Line("WIJAYA"), Line("S002"), {key::kF10}, {'Y'},
+                             // Back to the first one: his stored name.
+                             Line(""), Line("SP01"), Line(""), {key::kEsc}, {key::kEsc}}));
   const std::string blank_name = std::string(1, kSide) + " Nama :" + std::string(35, ' ') + kSide;
   const int fresh = FirstShowing(rig.term, {"Kode : SP02", blank_name});
   EXPECT_GE(fresh, 0) << "the name of a new code does not start empty";
@@ -136,38 +148,25 @@ TEST_F(TargetEditorsTest, ANewSupervisorCodeStartsWithAnEmptyNameAndAKnownOneSho
 // Each editor's form stands below the menu bar and its grid below the form, with nothing of the form
 // hidden; after a save the form comes back alone.
 TEST_F(TargetEditorsTest, TheSupervisorGridStandsBelowItsFormAndGoesWithTheSave) {
-  Settle();
-  rig.term.AddKeys(support::Keys({Line("B2"), Line("SP01"), Line("ANDI SPV"), Line("S001"), {key::kF10}, {'Y'}, {key::kEsc}}));
-  ASSERT_TRUE(GRSPV(session(), {}).ok());
-  EXPECT_EQ(rig.term.keys_left(), 0u);
+  Type(GRSPV, support::Keys({Line("B2"), Line("SP01"), Line("ANDI SPV"), Line("S001"), {key::kF10}, {'Y'}, {key::kEsc}}));
   const FormBox box{18, 44, {" Cbng : B2", " Kode : SP01", " Nama : ANDI SPV"}};
-  const int asked = Asked();
-  ASSERT_GE(asked, 0);
-  ExpectBox(asked, 4, box);
+  const int asked = Asked(box);
   EXPECT_EQ(Row(asked, 5).substr(18, 44), std::string(1, kSide) + "         Setting Sales Supervisor         " + kSide);
   EXPECT_EQ(Row(asked, 12).substr(18, 16), "No. Sales Nama  ");
   EXPECT_EQ(Row(asked, 14).substr(18, 16), " 1  S001  BUDI  ");
   EXPECT_NE(Row(asked, 22).find("Esc)Batal Enter)Edit Del)Hapus F10)Simpan"), std::string::npos);
-  ExpectBox(Last(), 4, box);
-  ExpectBlankRows(Last(), 11, 23);
+  ExpectFormAlone(box);
   EXPECT_EQ(support::StoredText(Table("SALES_MEM"), 1, "KODE"), "S001");
   support::ExpectVerified(data.path());
 }
 
 TEST_F(TargetEditorsTest, TheMasterTargetGridStandsBelowItsFormAndGoesWithTheSave) {
-  Settle();
-  rig.term.AddKeys(
-      support::Keys({Line("B2"), Line("01"), Line("TARGET BULANAN"), Line("K111"), {key::kF10}, {'Y'}, {key::kEsc}}));
-  ASSERT_TRUE(MTGT(session(), {}).ok());
-  EXPECT_EQ(rig.term.keys_left(), 0u);
+  Type(MTGT, support::Keys({Line("B2"), Line("01"), Line("TARGET BULANAN"), Line("K111"), {key::kF10}, {'Y'}, {key::kEsc}}));
   const FormBox box{12, 56, {" KODE CABANG : B2", " KODE TARGET : 01", " NOTES       : TARGET BULANAN"}};
-  const int asked = Asked();
-  ASSERT_GE(asked, 0);
-  ExpectBox(asked, 4, box);
+  const int asked = Asked(box);
   EXPECT_EQ(Row(asked, 12).substr(10, 20), "NO. PATRON     NAMA ");
   EXPECT_EQ(Row(asked, 14).substr(10, 30), " 1  K111       BUKU TULIS     ");
-  ExpectBox(Last(), 4, box);
-  ExpectBlankRows(Last(), 11, 23);
+  ExpectFormAlone(box);
   EXPECT_EQ(support::StoredText(Table("MSTARGET1"), 1, "NOTES"), "TARGET BULANAN");
   EXPECT_EQ(support::StoredText(Table("MSTARGET2"), 1, "PATRON"), "K111");
   support::ExpectVerified(data.path());
@@ -179,22 +178,16 @@ TEST_F(TargetEditorsTest, TheSalesmanTargetGridShowsTheListsNotesBelowAWholeForm
   Add("MSTARGET1", {{"KDCB", T("B2")}, {"KDTG", T("01")}, {"NOTES", T("TARGET BULANAN")},
                     {"TG_UPDATE", xbase::Value::FromDate(D(2026, 12, 1))}});
   Add("MSTARGET2", {{"KDCB", T("B2")}, {"KDTG", T("01")}, {"PATRON", T("K111")}});
-  Settle();
-  rig.term.AddKeys(support::Keys({Line("B2"), Line("S001"), Line(""), Line("01"), Line("5"), {key::kF10}, {'Y'}, {key::kEsc}}));
-  ASSERT_TRUE(TGMG(session(), {}).ok());
-  EXPECT_EQ(rig.term.keys_left(), 0u);
+  Type(TGMG, support::Keys({Line("B2"), Line("S001"), Line(""), Line("01"), Line("5"), {key::kF10}, {'Y'}, {key::kEsc}}));
   const std::vector<std::string> fields = {" KODE CABANG : B2", " KODE SALES  : S001", " TANGGAL     : 08-12-2026"};
   FormBox box{12, 56, fields};
   box.inside.push_back(" KODE TARGET : 01 TARGET BULANAN");
-  const int asked = Asked();
-  ASSERT_GE(asked, 0);
-  ExpectBox(asked, 4, box);
+  const int asked = Asked(box);
   EXPECT_EQ(Row(asked, 13).substr(4, 64), "NO. PATRON     NAMA                           BOX   QUANTITY    ");
   EXPECT_EQ(Row(asked, 15).substr(4, 64), " 1  K111       BUKU TULIS                         5      50     ");
   // Back at the form the notes wait for the code to be taken again.
   box.inside.back() = " KODE TARGET : 01";
-  ExpectBox(Last(), 4, box);
-  ExpectBlankRows(Last(), 12, 23);
+  ExpectFormAlone(box);
   xbase::WorkArea& targets = Table("TGSALES");
   ASSERT_EQ(targets.table().record_count(), 1u);
   EXPECT_EQ(support::StoredText(targets, 1, "PATRON"), "K111");
