@@ -2,6 +2,7 @@
 // names each difference (and sets the derived values when asked to repair).
 #include "site/folder_verify.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -57,6 +58,14 @@ double NumberValue(std::string_view text) {
   text = xbase::AllTrim(text);
   while (!text.empty() && !(text.front() >= '0' && text.front() <= '9')) text.remove_prefix(1);
   return xbase::Val(text).value;
+}
+
+// True when `number` is written as its counter writes numbers: the counter's letters, then digits
+// only, `width` characters in all ("DPT0000002" and "7" are not numbers of a counter "0000000000").
+bool OfCounterForm(std::string_view number, std::string_view letters, size_t width) {
+  if (number.size() != width || !number.starts_with(letters) || number.size() == letters.size()) return false;
+  return std::all_of(number.begin() + static_cast<long>(letters.size()), number.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The tables the checks read, besides those of the stock replay.
@@ -206,8 +215,9 @@ class Verification {
     return s;
   }
 
-  // A branch's counter is at least the highest number its documents use: those of the branch whose
-  // number begins with the counter's letters.
+  // A branch's counter is at least the highest number its documents use: those of the branch written
+  // in the counter's own form (see OfCounterForm). A number a clerk typed outside the sequence is not
+  // one the counter issued, and never moves it.
   xbase::Status Counters() {
     xbase::WorkArea& setup = Area("SETUP");
     xbase::Status s;
@@ -228,7 +238,7 @@ class Verification {
           const std::string letters = counter.substr(0, counter.find_first_of("0123456789"));
           std::string highest;
           for (const std::string& number : numbers[branch]) {
-            if (!number.starts_with(letters) || number.size() == letters.size()) continue;
+            if (!OfCounterForm(number, letters, std::string_view(kind.start).size())) continue;
             if (highest.empty() || NumberValue(number) > NumberValue(highest)) highest = number;
           }
           if (highest.empty() || NumberValue(counter) >= NumberValue(highest)) return xbase::Status::OK();

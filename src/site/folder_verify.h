@@ -1,7 +1,8 @@
 // Checking what a data folder derives and stores against what it derives it from, and setting it
 // right: customer balances against their receivables, the settled totals of invoices and instruments
 // against their settlement lines, goods totals against their warehouse rows, stock against the
-// movements, document counters against the highest number used, and every index against its table.
+// movements, document counters against the highest number written in their own form, and every index
+// against its table.
 #ifndef PALUNDA_SITE_FOLDER_VERIFY_H_
 #define PALUNDA_SITE_FOLDER_VERIFY_H_
 

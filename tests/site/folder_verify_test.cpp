@@ -157,6 +157,47 @@ TEST_F(FolderVerifyTest, AnUnfinishedSaveIsNamedAndTheRepairUndoesItFirst) {
   support::ExpectVerified(dir);
 }
 
+// Numbers a clerk typed outside a counter's sequence are not the counter's: only numbers written as the
+// counter writes them (its letters, then digits, as wide) are compared with it, and set it on a repair.
+TEST_F(FolderVerifyTest, ACounterIsComparedOnlyWithNumbersOfItsOwnForm) {
+  const std::string dir = Made(true);
+  Put(dir, "SETUP", "SETUP", "NOTTJKT001", "KET", T("0000000002"));
+  {
+    xbase::Session session(xbase::SearchPath({dir}));
+    xbase::WorkArea* area = nullptr;
+    ASSERT_TRUE(schema::UseWithIndexes(session, "PIUTKR1", "", xbase::OpenMode::kExclusive, &area).ok());
+    support::AddRows(*area, {{{"KDCB", T("JKT001")}, {"NOMOR", T("DPT0000002")}},
+                             {{"KDCB", T("JKT001")}, {"NOMOR", T("99")}},
+                             {{"KDCB", T("JKT001")}, {"NOMOR", T("000000009X")}}});
+    ASSERT_TRUE(schema::UseWithIndexes(session, "MTSKDT1", "", xbase::OpenMode::kExclusive, &area).ok());
+    support::AddRows(*area, {{{"KDCB", T("JKT001")}, {"NOMOR", T("MTB0000009")}},
+                             {{"KDCB", T("JKT001")}, {"NOMOR", T("MTA00009")}}});
+    ASSERT_TRUE(session.CloseAll().ok());
+  }
+  support::ExpectVerified(dir);
+
+  {
+    xbase::Session session(xbase::SearchPath({dir}));
+    xbase::WorkArea* area = nullptr;
+    ASSERT_TRUE(schema::UseWithIndexes(session, "PIUTKR1", "", xbase::OpenMode::kExclusive, &area).ok());
+    support::AddRows(*area, {{{"KDCB", T("JKT001")}, {"NOMOR", T("0000000004")}}});
+    ASSERT_TRUE(schema::UseWithIndexes(session, "MTSKDT1", "", xbase::OpenMode::kExclusive, &area).ok());
+    support::AddRows(*area, {{{"KDCB", T("JKT001")}, {"NOMOR", T("MTA0000003")}}});
+    ASSERT_TRUE(session.CloseAll().ok());
+  }
+  const std::vector<std::string> behind = {"SETUP NOTTJKT001: KET 0000000002, highest number used 0000000004",
+                                           "SETUP MTAGJKT001: KET MTA0000002, highest number used MTA0000003"};
+  std::vector<std::string> found;
+  ASSERT_TRUE(VerifyFolder(dir, &found).ok());
+  EXPECT_EQ(found, behind);
+  std::vector<std::string> repaired;
+  ASSERT_TRUE(RepairFolder(dir, &repaired).ok());
+  EXPECT_EQ(repaired, behind);
+  EXPECT_EQ(support::SeekField(dir, "SETUP", "SETUP", "NOTTJKT001", "KET").substr(0, 11), "0000000004 ");
+  EXPECT_EQ(support::SeekField(dir, "SETUP", "SETUP", "MTAGJKT001", "KET").substr(0, 11), "MTA0000003 ");
+  support::ExpectVerified(dir);
+}
+
 TEST_F(FolderVerifyTest, TheRepairWaitsForAnEmptyFolderAndChangesNothingMeanwhile) {
   const std::string dir = Made(true);
   Put(dir, "MASTCUS", "MASTCUS1", "J0004", "SALDO", N(125000));
