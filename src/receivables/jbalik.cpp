@@ -98,6 +98,18 @@ Outcome Save(frame::Session& session, const frame::OpenedTables& tables, const J
   return SaveJournal(session, tables, journal).ok() ? Outcome::kSaved : Outcome::kStay;
 }
 
+// The check of a cell as typed: "?" in the code or instrument picks it, then CheckJournalCell; a
+// refusal is told (row 24).
+bool CheckCell(frame::Session& session, const frame::OpenedTables& tables, const Journal& journal, size_t line,
+               size_t column, xbase::Value* value) {
+  if (column == kJournalCode && !PickedSettlementCode(session, value)) return false;
+  if (column == kJournalInstrument && !PickedInstrument(session, value)) return false;
+  const xbase::Status s = CheckJournalCell(session, tables, journal, line, column, *value);
+  // A refused instrument is cleared, as on a receipt line.
+  if (column == kJournalInstrument && s.IsInvalidArgument()) *value = xbase::Value::Text(std::string(20, ' '));
+  return frame::Checked(session, s);
+}
+
 // The browse of the journal lines in the lower window.
 console::ArrayBrowse LinesBrowse(console::Console& con, Journal* journal, int* idx) {
   return console::BUATOBJECT(con, &journal->lines,
@@ -115,6 +127,10 @@ Outcome EditLines(frame::Session& session, const frame::OpenedTables& tables, Jo
   browse.set_column(kJournalDate + 1);
   Outcome outcome = Outcome::kStay;
   frame::LineEditorHooks hooks;
+  hooks.check = [&](xbase::Value* value) {
+    return CheckCell(session, tables, *journal, static_cast<size_t>(idx - 1), static_cast<size_t>(browse.column() - 1),
+                     value);
+  };
   hooks.show = [&] { ShowSums(session, *journal); };
   hooks.enter_on_last = [&] {
     browse.set_column(kJournalNumber + 1);

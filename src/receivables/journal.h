@@ -57,17 +57,39 @@ console::ValueRow BlankJournalLine(size_t n, std::string_view number);
 // True when the line has a date and a debit or credit, and so is stored.
 bool JournalLineCounts(const console::ValueRow& line);
 
+// *counter: KET of the journal counter of `branch`, SETUP "NTDB" + branch (blank when the row is missing).
+xbase::Status JournalCounter(const frame::OpenedTables& tables, std::string_view branch, std::string* counter);
+// The number after the counter value `counter`, 10 digits.
+std::string NextJournalNumber(std::string_view counter);
+// True when the counter of value `counter` issued `number`, or issues it next: ten digits, at most one
+// above it. Only such a number raises the counter.
+bool IssuedJournalNumber(std::string_view counter, std::string_view number);
+
 // The number proposed for a new journal line of `branch`: one above SETUP "NTDB" + branch, 10 digits.
 // The number is saved with the line: a counter row that cannot be read is the error.
 xbase::Status ProposedJournalNumber(const frame::OpenedTables& tables, std::string_view branch, std::string* number);
+
+// The check of `value` for column `column` (kJournalNumber, kJournalCode or kJournalInstrument; the
+// others take anything) of journal line `line` (from 0). A number must be a journal number stored
+// already or one the counter issued ("Jurnal Balik " + number + " tidak ada, nomor baru " + the
+// proposed one; "Nomor Jurnal Balik harus diisi, nomor baru " + it for a blank one); a code a settlement code ("Kode harus diisi", "Kode " + code + " tidak ada"); an
+// instrument, given or needed by the line's code, one in the register, as a receipt line's. A
+// refusal is InvalidArgument with its message; a failed read is given back.
+xbase::Status CheckJournalCell(frame::Session& session, const frame::OpenedTables& tables, const Journal& journal,
+                               size_t line, size_t column, const xbase::Value& value);
+
+// Every line that is stored (see JournalLineCounts) checked again, cell by cell: the first refusal,
+// its message after "Baris " + the line's number + ": ".
+xbase::Status CheckJournalLines(frame::Session& session, const frame::OpenedTables& tables, const Journal& journal);
 
 // Loads invoice journal->nota over the receipt tables (OpenReceiptTables): its ledger and its stored
 // journal lines followed by a blank proposed line. *found tells whether the invoice is there.
 xbase::Status LoadJournal(const frame::OpenedTables& tables, Journal* journal, bool* found);
 
-// Pairs the invoice's stored journal rows (deleted ones too) with the lines: a counting line overwrites
-// its row (a live row's settlement taken back first, a deleted row recalled), raises the journal
-// counter to its number and is settled; other rows are taken back and deleted. Lines beyond the rows
+// Refuses (told on row 24) lines CheckJournalLines refuses, then pairs the invoice's stored journal
+// rows (deleted ones too) with the lines: a counting line overwrites its row (a live row's settlement
+// taken back first, a deleted row recalled), raises the journal counter to its number when the counter
+// issued it, and is settled; other rows are taken back and deleted. Lines beyond the rows
 // are appended. Nothing counts: nothing is written and no number is drawn. Every record it changes is
 // locked before the first write (a lock given up writes nothing); a failure is shown and returned.
 xbase::Status SaveJournal(frame::Session& session, const frame::OpenedTables& tables, const Journal& journal);

@@ -1,4 +1,5 @@
 // Loading and saving an invoice's reversing-journal lines, with the settled totals they move.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ namespace {
 
 using xbase::Value;
 
-constexpr const char* kCounterPrefix = "NTDB";
+constexpr size_t kJournalNumberWidth = 10;
+
+std::string JournalCounterKey(std::string_view branch) { return "NTDB" + xbase::PadR(branch, 6); }
 
 const std::string& Text(const console::ValueRow& line, size_t column) { return line[column].text(); }
 double Number(const console::ValueRow& line, size_t column) { return line[column].number(); }
@@ -67,14 +70,30 @@ bool JournalLineCounts(const console::ValueRow& line) {
   return !line[kJournalDate].date().empty() && (Number(line, kJournalDebet) != 0 || Number(line, kJournalKredit) != 0);
 }
 
-xbase::Status ProposedJournalNumber(const frame::OpenedTables& tables, std::string_view branch, std::string* number) {
+xbase::Status JournalCounter(const frame::OpenedTables& tables, std::string_view branch, std::string* counter) {
   bool found = false;
-  const std::string key = kCounterPrefix + xbase::PadR(branch, 6);
-  const xbase::Status s = SeekKey(tables["Setup"], "SETUP", key, &found);
-  if (!s.ok()) return s;
+  const xbase::Status s = SeekKey(tables["Setup"], "SETUP", JournalCounterKey(branch), &found);
+  *counter = s.ok() && found ? tables["Setup"].Text("KET") : "";
+  return s;
+}
+
+std::string NextJournalNumber(std::string_view counter) {
   documents::CounterKind kind;
-  kind.digits = 10;
-  *number = documents::NextNumber(kind, found ? tables["Setup"].Text("KET") : "");
+  kind.digits = kJournalNumberWidth;
+  return documents::NextNumber(kind, counter);
+}
+
+bool IssuedJournalNumber(std::string_view counter, std::string_view number) {
+  number = xbase::AllTrim(number);
+  const bool digits = number.size() == kJournalNumberWidth &&
+                      std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return digits && xbase::Val(number).value <= xbase::Val(NextJournalNumber(counter)).value;
+}
+
+xbase::Status ProposedJournalNumber(const frame::OpenedTables& tables, std::string_view branch, std::string* number) {
+  std::string counter;
+  const xbase::Status s = JournalCounter(tables, branch, &counter);
+  if (s.ok()) *number = NextJournalNumber(counter);
   return s;
 }
 
@@ -116,8 +135,7 @@ xbase::Status NameJournal(documents::SaveScope& save, frame::Session& session, c
   std::vector<uint32_t> records;
   xbase::Status s = documents::NameStoredRows(save, session.tables(), rows, "PIUTJBL2", journal.nota, &records);
   if (s.ok()) {
-    s = documents::NameKeyedRecord(save, setup, "SETUP",
-                                   setup.PadToField("SETUP", kCounterPrefix + xbase::PadR(journal.branch, 6)));
+    s = documents::NameKeyedRecord(save, setup, "SETUP", setup.PadToField("SETUP", JournalCounterKey(journal.branch)));
   }
   if (s.ok()) s = NameSettlement(save, session, journal.nota, "");
   xbase::ShowDeleted show(&session.tables());
@@ -139,7 +157,6 @@ xbase::Status WriteJournal(frame::Session& session, const frame::OpenedTables& t
   xbase::Status s = rows.SetOrder("PIUTJBL2");
   if (s.ok()) s = documents::StoredRows(session.tables(), rows, journal.nota, &records);
   if (!s.ok()) return s;
-  const std::string counter = kCounterPrefix + xbase::PadR(journal.branch, 6);
   documents::LineRewrite how;
   how.keep = [&](size_t k) { return JournalLineCounts(journal.lines[k]); };
   // A line moves the settled totals by DEBET - KREDIT; taking it back moves them by KREDIT - DEBET.
@@ -162,8 +179,13 @@ xbase::Status WriteJournal(frame::Session& session, const frame::OpenedTables& t
   };
   how.apply = [&](size_t k) {
     const console::ValueRow& line = journal.lines[k];
-    xbase::Status a = documents::RaiseCounter(session.console(), tables["Setup"], counter,
-                                              xbase::AllTrim(Text(line, kJournalNumber)));
+    // Only a number the counter issued raises it: one stored from elsewhere is kept as it is.
+    std::string counter;
+    xbase::Status a = JournalCounter(tables, journal.branch, &counter);
+    if (a.ok() && IssuedJournalNumber(counter, Text(line, kJournalNumber))) {
+      a = documents::RaiseCounter(session.console(), tables["Setup"], JournalCounterKey(journal.branch),
+                                  xbase::AllTrim(Text(line, kJournalNumber)));
+    }
     if (a.ok()) {
       a = UPDATEPIUTANGDANGIRO(session, journal.nota, Text(line, kJournalInstrument), Number(line, kJournalKredit),
                                Number(line, kJournalDebet));
@@ -176,6 +198,10 @@ xbase::Status WriteJournal(frame::Session& session, const frame::OpenedTables& t
 }  // namespace
 
 xbase::Status SaveJournal(frame::Session& session, const frame::OpenedTables& tables, const Journal& journal) {
+  if (xbase::Status refused = CheckJournalLines(session, tables, journal); !refused.ok()) {
+    documents::NothingSaved(session, refused);
+    return refused;
+  }
   documents::SaveScope save(session.console());
   xbase::Status s = NameJournal(save, session, tables, journal);
   if (s.ok()) s = save.Lock();

@@ -94,6 +94,21 @@ xbase::Status INFORMASI(frame::Session& session, const frame::OpenedTables& tabl
 // of SETUP is given back.
 [[nodiscard]] xbase::Status NeedsInstrument(frame::Session& session, std::string_view code, bool* needs);
 
+// "?" in a line's settlement code, or in its instrument: the code picked from the settlement codes
+// (MASTJNS), or the number from the register (GIRODBT), replaces it; false when the list was left
+// with Esc or could not be read (told on row 24).
+bool PickedSettlementCode(frame::Session& session, xbase::Value* value);
+bool PickedInstrument(frame::Session& session, xbase::Value* value);
+
+// *known true when `code` is a settlement code, a row of MASTJNS (a blank code is none).
+[[nodiscard]] xbase::Status KnownSettlementCode(const frame::OpenedTables& tables, std::string_view code, bool* known);
+
+// A line's instrument against the register: InvalidArgument "Pos Nomor ini harus diisi" for a blank
+// number where one is `required` (a blank one is fine otherwise), "Nomor belum didata" for a number
+// not registered; accepted, GIRODBT stands on the instrument. A failed read is given back.
+[[nodiscard]] xbase::Status RegisteredInstrument(const frame::OpenedTables& tables, std::string_view number,
+                                                 bool required);
+
 // VALIDASIENTRY: checks `value` for column `column` of line `line` (from 0); it may copy data into the
 // line, replace a "?" by the code picked, or clear a refused number. False refuses, with a message
 // where there is one.

@@ -68,11 +68,10 @@ bool CheckInvoice(frame::Session& session, const frame::OpenedTables& tables, Va
 
 bool CheckCode(frame::Session& session, const frame::OpenedTables& tables, Value* value, Receipt* receipt,
                size_t line) {
-  if (!Picked(session, PickOf("mastjns", {"kode", "nama"}, {"Kode", "Nama"}), value)) return false;
+  if (!PickedSettlementCode(session, value)) return false;
   const std::string code = xbase::PadR(value->text(), 2);
   bool found = false;
-  if (xbase::IsBlank(code)) return false;
-  if (xbase::Status s = SeekExact(tables["mastjns"], "MASTJNS1", "KODE", code, &found); !s.ok()) {
+  if (xbase::Status s = KnownSettlementCode(tables, code, &found); !s.ok()) {
     return Refuse(session, console::ClerkText(session.console(), s));
   }
   if (!found) return false;
@@ -148,23 +147,16 @@ bool CheckInstrument(frame::Session& session, const frame::OpenedTables& tables,
     *value = Value::Text(std::string(value->text().size(), ' '));
     return true;
   }
-  if (!Picked(session, PickOf("GIRODBT", {"nomor", "ket", "relasi", "tanggal", "debet", "kredit"},
-                            {"Nomor", "Jenis", "Relasi", "Tanggal", "Debet", "Kredit"}),
-              value)) {
-    return false;
-  }
+  if (!PickedInstrument(session, value)) return false;
   const int width = static_cast<int>(value->text().size());
   const auto cleared = [&](const std::string& message) {
     *value = Value::Text(std::string(static_cast<size_t>(width), ' '));
     return Refuse(session, message);
   };
   const std::string number = Trimmed(value->text());
-  if (number.empty()) return cleared("Pos Nomor ini harus diisi");
-  bool found = false;
-  if (xbase::Status s = SeekExact(tables["GIRODBT"], "GIRODBT1", "NOMOR", number, &found); !s.ok()) {
-    return Refuse(session, console::ClerkText(session.console(), s));
+  if (const xbase::Status s = RegisteredInstrument(tables, number, true); !s.ok()) {
+    return s.IsInvalidArgument() ? cleared(s.message()) : Refuse(session, console::ClerkText(session.console(), s));
   }
-  if (!found) return cleared("Nomor belum didata");
   xbase::WorkArea& instrument = tables["GIRODBT"];
   if (!instrument.Logical("REALISASI")) return Refuse(session, "Nomor " + number + " ini tidak aktif");
   const InstrumentRule rule = RuleOf(code);
@@ -236,6 +228,33 @@ bool CheckAmount(frame::Session& session, const Value& value, const Receipt& rec
 }
 
 }  // namespace
+
+bool PickedSettlementCode(frame::Session& session, Value* value) {
+  return Picked(session, PickOf("mastjns", {"kode", "nama"}, {"Kode", "Nama"}), value);
+}
+
+bool PickedInstrument(frame::Session& session, Value* value) {
+  return Picked(session,
+                PickOf("GIRODBT", {"nomor", "ket", "relasi", "tanggal", "debet", "kredit"},
+                       {"Nomor", "Jenis", "Relasi", "Tanggal", "Debet", "Kredit"}),
+                value);
+}
+
+xbase::Status KnownSettlementCode(const frame::OpenedTables& tables, std::string_view code, bool* known) {
+  *known = false;
+  if (xbase::IsBlank(code)) return xbase::Status::OK();
+  return SeekExact(tables["mastjns"], "MASTJNS1", "KODE", code, known);
+}
+
+xbase::Status RegisteredInstrument(const frame::OpenedTables& tables, std::string_view number, bool required) {
+  if (xbase::IsBlank(number)) {
+    return required ? xbase::Status::InvalidArgument("Pos Nomor ini harus diisi") : xbase::Status::OK();
+  }
+  bool found = false;
+  const xbase::Status s = SeekExact(tables["GIRODBT"], "GIRODBT1", "NOMOR", xbase::AllTrim(number), &found);
+  if (s.ok() && !found) return xbase::Status::InvalidArgument("Nomor belum didata");
+  return s;
+}
 
 xbase::Status NeedsInstrument(frame::Session& session, std::string_view code, bool* needs) {
   return pickers::SetupRow(session, "ISINOMOR" + xbase::PadR(code, 2), needs);

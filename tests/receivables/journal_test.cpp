@@ -63,6 +63,8 @@ class JournalTest : public ::testing::Test {
     tables = OpenReceiptTables(rig.session);
     EXPECT_TRUE(tables);
     AddSetting(rig.session, "NTDB" + kBranch, "0000000041");
+    AddSettlementCodes(rig.session);
+    AddRows(Open(rig.session, "MASTJNS"), {{{"KODE", T("JB")}, {"NAMA", T("JURNAL BALIK")}}});
     AddInvoice(rig.session, "INV1", "J0001", 1000, kDay);
     AddInstrument(rig.session, "G1", "GIRO", "J0001", 5000, kDay);
   }
@@ -113,13 +115,71 @@ TEST_F(JournalTest, LinesMoveTheSettledTotalsByDebitMinusCreditAndRaiseTheCounte
   ASSERT_TRUE(SaveJournal(rig.session, tables, journal).ok());
   EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), 0);
   EXPECT_EQ(JournalRows(rig.session), (std::vector<std::string>{"-0000000042:INV1:0-100"}));
-  journal.lines = {JournalLine(1, "0000000050", "", 30, 0), JournalLine(2, "0000000050", "", 0, 5)};
+  journal.lines = {JournalLine(1, "0000000043", "", 30, 0), JournalLine(2, "0000000043", "", 0, 5)};
   ASSERT_TRUE(SaveJournal(rig.session, tables, journal).ok());
   EXPECT_EQ(JournalRows(rig.session),
-            (std::vector<std::string>{"0000000050:INV1:30-0", "0000000050:INV1:0-5"}));
+            (std::vector<std::string>{"0000000043:INV1:30-0", "0000000043:INV1:0-5"}));
   EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), 25);
   EXPECT_DOUBLE_EQ(InstrumentKredit(rig.session, "G1"), 0);
-  EXPECT_EQ(Counter(rig.session), "0000000050");
+  EXPECT_EQ(Counter(rig.session), "0000000043");
+}
+
+// Each line is checked before the save: a journal number neither stored nor issued by the counter, a
+// code that is no settlement code, an instrument not in the register or missing where the code needs
+// one refuse the save with the line named, and nothing moves. A number stored already (on another
+// invoice) may be taken, but only a number the counter issued raises it.
+TEST_F(JournalTest, TheSaveRefusesLinesTheCodesTheRegisterAndTheCounterDoNotKnow) {
+  AddCustomer(rig.session, "J0001", "TOKO SATU");
+  AddInvoice(rig.session, "INV2", "J0001", 700, kDay);
+  AddRows(Open(rig.session, "PIUTJBL"), {{{"NOTA", T("INV2")}, {"NOMOR", T("0000007000")},
+                                          {"TANGGAL", Value::FromDate(kDay)}, {"KD_TT", T("JB")}}});
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::SettleSmallFolder(folder.path());
+  tables = OpenReceiptTables(rig.session);
+  ASSERT_TRUE(tables);
+  Journal journal = Load("INV1");
+  const auto refused = [&](const console::ValueRow& line, const std::string& message) {
+    journal.lines = {JournalLine(1, "0000000042", "", 10, 0), line};
+    rig.term.AddKeys({' '});
+    const xbase::Status s = SaveJournal(rig.session, tables, journal);
+    EXPECT_TRUE(s.IsInvalidArgument()) << s.ToString();
+    EXPECT_EQ(s.message(), message);
+    EXPECT_TRUE(support::ShownOnRow(rig.term, 24, message)) << message;
+    EXPECT_EQ(rig.term.keys_left(), 0u);
+  };
+  refused(JournalLine(2, "0000009999", "", 100, 0), "Baris 2: Jurnal Balik 0000009999 tidak ada, nomor baru 0000000042");
+  refused(JournalLine(2, "42", "", 100, 0), "Baris 2: Jurnal Balik 42 tidak ada, nomor baru 0000000042");
+  refused(JournalLine(2, "", "", 100, 0), "Baris 2: Nomor Jurnal Balik harus diisi, nomor baru 0000000042");
+  console::ValueRow line = JournalLine(2, "0000000042", "", 0, 100);
+  line[kJournalCode] = Value::Text("ZZ");
+  refused(line, "Baris 2: Kode ZZ tidak ada");
+  line[kJournalCode] = Value::Text("  ");
+  refused(line, "Baris 2: Kode harus diisi");
+  refused(JournalLine(2, "0000000042", "NOPE", 100, 0), "Baris 2: Nomor belum didata");
+  line = JournalLine(2, "0000000042", "", 100, 0);
+  line[kJournalCode] = Value::Text("BL");
+  refused(line, "Baris 2: Pos Nomor ini harus diisi");
+  EXPECT_TRUE(JournalRows(rig.session) == std::vector<std::string>{"0000007000:INV2:0-0"});
+  EXPECT_EQ(Counter(rig.session), "0000000041");
+  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), 0);
+
+  // The stored number joins its journal and leaves the counter; the issued one raises it.
+  line[kJournalInstrument] = Value::Text(xbase::PadR("G1", 20));
+  line[kJournalNumber] = Value::Text("0000007000");
+  journal.lines = {JournalLine(1, "0000007000", "", 10, 0), line};
+  ASSERT_TRUE(SaveJournal(rig.session, tables, journal).ok());
+  EXPECT_EQ(Counter(rig.session), "0000000041");
+  journal = Load("INV1");
+  EXPECT_EQ(journal.lines.back()[kJournalNumber].text(), "0000000042");
+  journal.lines[0][kJournalNumber] = Value::Text("0000000042");
+  ASSERT_TRUE(SaveJournal(rig.session, tables, journal).ok());
+  EXPECT_EQ(JournalRows(rig.session), (std::vector<std::string>{"0000007000:INV2:0-0", "0000000042:INV1:10-0",
+                                                                "0000007000:INV1:100-0"}));
+  EXPECT_EQ(Counter(rig.session), "0000000042");
+  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), 110);
+  EXPECT_DOUBLE_EQ(InstrumentKredit(rig.session, "G1"), 100);
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::ExpectVerified(folder.path());
 }
 
 // The number proposed for a new line is saved with it and raises the counter: a counter row that
@@ -199,6 +259,34 @@ TEST_F(JournalTest, TheScreenAddsALineWithTheSameNumberAndSavesWithF10) {
   EXPECT_EQ(JournalRows(rig.session), (std::vector<std::string>{"0000000042:INV1:100-0"}));
   EXPECT_EQ(StoredText(Open(rig.session, "PIUTJBL"), 1, "NOTES"), "KOREKSI");
   EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), 100);
+}
+
+// A clerk types a code, an instrument and a journal number nobody knows: each cell is refused with its
+// reason (a refused instrument cleared) until it holds what the codes, the register and the counter know.
+TEST_F(JournalTest, TheScreenRefusesAnUnknownCodeInstrumentAndJournalNumberAsTyped) {
+  AddCustomer(rig.session, "J0001", "TOKO SATU");
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::SettleSmallFolder(folder.path());
+  const std::vector<int> retype = {key::kEnter, key::kHome, 25};
+  rig.term.AddKeys(Keys({Line("INV1"), {key::kTab}, Line("05122026"), Line("ZZ"), retype, Line("JB"), Line("NOPE"),
+                         {key::kEnter}, {key::kEnter}, Line("100"), {key::kEnter, key::kEnter}, Line("KOREKSI"),
+                         std::vector<int>(6, key::kLeft), Line("0000009999"), retype, Line("0000000042"), {key::kF10},
+                         {key::kEsc}}));
+  ASSERT_TRUE(JBALIK(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "Kode ZZ tidak ada"));
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "Nomor belum didata"));
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "Jurnal Balik 0000009999 tidak ada, nomor baru 0000000042"));
+  EXPECT_EQ(JournalRows(rig.session), (std::vector<std::string>{"0000000042:INV1:100-0"}));
+  xbase::WorkArea& rows = Open(rig.session, "PIUTJBL");
+  EXPECT_EQ(StoredText(rows, 1, "KD_TT"), "JB");
+  EXPECT_EQ(StoredText(rows, 1, "NO_BUKTI"), "");
+  EXPECT_EQ(StoredText(rows, 1, "NOTES"), "KOREKSI");
+  EXPECT_EQ(Counter(rig.session), "0000000042");
+  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), 100);
+  EXPECT_DOUBLE_EQ(InstrumentKredit(rig.session, "G1"), 0);
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::ExpectVerified(folder.path());
 }
 
 TEST_F(JournalTest, NumbersSentTwiceArriveTwiceAndSettleTheInvoiceAsTheJournalDoes) {
