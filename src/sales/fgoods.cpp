@@ -12,6 +12,7 @@
 #include "frame/line_arrays.h"
 #include "frame/line_editor.h"
 #include "frame/open_table.h"
+#include "frame/status_display.h"
 #include "pickers/picker_support.h"
 #include "pickers/pickers.h"
 #include "sales/free_goods.h"
@@ -75,7 +76,7 @@ void ShowFooter(frame::Session& session, const FreeGoodsNote& note, int line) {
   Goods goods;
   StockRow stock;
   if (!xbase::IsBlank(FgWord(current, kFgCode))) {
-    SeekGoods(session, FgWord(current, kFgCode), &goods);
+    frame::ShowFailure(session, SeekGoods(session, FgWord(current, kFgCode), &goods));
     FindStock(session, FgWord(current, kFgWarehouse), FgWord(current, kFgCode), &stock);
   }
   double left = stock.quantity;

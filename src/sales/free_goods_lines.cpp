@@ -5,6 +5,7 @@
 #include "console/message.h"
 #include "documents/line_value.h"
 #include "documents/selling_price.h"
+#include "frame/status_display.h"
 #include "frame/supervisor_override.h"
 #include "pickers/picker_support.h"
 #include "pickers/pickers.h"
@@ -91,8 +92,9 @@ class FreeGoodsCell {
     }
     if (code == previous_code_) return true;
     Goods goods;
-    xbase::WorkArea* master = SeekGoods(session_, code, &goods);
-    const bool known = master != nullptr && goods.found;
+    xbase::WorkArea* master = nullptr;
+    if (!frame::Checked(session_, SeekGoods(session_, code, &goods, &master))) return false;
+    const bool known = goods.found;
     line_[Index(kFgName)] = xbase::Value::Text(xbase::PadR(known ? master->Text("NAMA") : "", kNameWidth));
     SetFigure(&line_, kFgAverage, known ? master->Number("HRG_RATA") : 0);
     const std::string_view field = documents::LevelPriceField(note_.price_level);
@@ -111,7 +113,7 @@ class FreeGoodsCell {
     }
     const std::string code = FgWord(line_, kFgCode), warehouse = FgWord(line_, kFgWarehouse);
     Goods goods;
-    SeekGoods(session_, code, &goods);
+    if (!frame::Checked(session_, SeekGoods(session_, code, &goods))) return false;
     if (from_parts) {
       SetFigure(&line_, kFgQuantity,
                 FgFigure(line_, kFgCartons) * goods.dos + FgFigure(line_, kFgPacks) * goods.pak + FgFigure(line_, kFgPieces));

@@ -87,7 +87,7 @@ xbase::Status WriteNote(frame::Session& session, const FreeGoodsNote& note, doub
     item.disc2 = FgFigure(line, kFgDisc2);
     item.average = FgFigure(line, kFgAverage);
     Goods goods;
-    SeekGoods(session, item.code, &goods);
+    if (s = SeekGoods(session, item.code, &goods); !s.ok()) break;
     item.split = documents::SplitCartons(quantity, goods.dos, goods.pak);
     s = NoteItemRecord().Append(con, note_lines, item,
                                 {{"INVOICE", T(note.number)}, {"URUT", T(xbase::Str(++position, 3))}});

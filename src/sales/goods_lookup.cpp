@@ -5,6 +5,7 @@
 #include "frame/open_table.h"
 #include "frame/order_scope.h"
 #include "frame/status_display.h"
+#include "xbase/keyed_read.h"
 
 namespace sales {
 
@@ -20,14 +21,18 @@ bool FindStock(frame::Session& session, std::string_view warehouse, std::string_
   return true;
 }
 
-xbase::WorkArea* SeekGoods(frame::Session& session, std::string_view code, Goods* goods) {
-  xbase::WorkArea* master = session.tables().Area("mastbrj");
-  if (master == nullptr) return nullptr;
-  if (!master->SetOrder("MASTBRJ1").ok() || !master->Seek(master->PadToField("KODE", code)).ok()) return nullptr;
-  goods->found = master->found();
-  goods->dos = master->Number("DOS");
-  goods->pak = master->Number("PAK");
-  return master;
+xbase::Status SeekGoods(frame::Session& session, std::string_view code, Goods* goods, xbase::WorkArea** master) {
+  *goods = Goods();
+  xbase::WorkArea* area = nullptr;
+  xbase::Status s = frame::RequireArea(session, "mastbrj", &area);
+  bool found = false;
+  if (s.ok()) s = xbase::SeekFound(*area, "MASTBRJ1", area->PadToField("KODE", code), &found);
+  if (!s.ok()) return s;
+  goods->found = found;
+  goods->dos = area->Number("DOS");
+  goods->pak = area->Number("PAK");
+  if (master != nullptr) *master = area;
+  return s;
 }
 
 }  // namespace sales

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "frame/session.h"
+#include "xbase/status.h"
 #include "xbase/work_area.h"
 
 namespace sales {
@@ -27,9 +28,11 @@ struct Goods {
 // after a message when the table cannot be read.
 bool FindStock(frame::Session& session, std::string_view warehouse, std::string_view code, StockRow* row);
 
-// Seeks the goods in the open `mastbrj`; the area stands on them when found, null when it cannot
-// be read.
-xbase::WorkArea* SeekGoods(frame::Session& session, std::string_view code, Goods* goods);
+// Seeks the goods in the open `mastbrj` and gives their sizes; *master (when asked) is the area,
+// standing on them when found. A read that fails is given back (nothing shown), never taken for goods
+// missing: sizes of 0 would turn every quantity into loose pieces.
+[[nodiscard]] xbase::Status SeekGoods(frame::Session& session, std::string_view code, Goods* goods,
+                                      xbase::WorkArea** master = nullptr);
 
 }  // namespace sales
 

@@ -52,13 +52,14 @@ double CEKSTOCKBARANG(frame::Session& session, std::string_view code, std::strin
   return free > 0 ? free : 0;
 }
 
-// One open order line offered on the note.
-void OfferLine(frame::Session& session, const xbase::WorkArea& line, double quantity, NoteDocument* doc) {
-  AddNoteLine(&doc->lines, line.Number("DISCOUNT"), line.Number("DISCOUNT2"), line.Text("GUDANG"));
-  console::ValueRow& offered = doc->lines.back();
+// One open order line offered on the note, split by its goods' sizes; the failure of their read.
+xbase::Status OfferLine(frame::Session& session, const xbase::WorkArea& line, double quantity, NoteDocument* doc) {
   const std::string code = line.Text("KODE");
   Goods goods;
-  xbase::WorkArea* master = SeekGoods(session, code, &goods);
+  xbase::WorkArea* master = nullptr;
+  if (xbase::Status s = SeekGoods(session, code, &goods, &master); !s.ok()) return s;
+  AddNoteLine(&doc->lines, line.Number("DISCOUNT"), line.Number("DISCOUNT2"), line.Text("GUDANG"));
+  console::ValueRow& offered = doc->lines.back();
   const documents::CartonSplit split = documents::SplitCartons(quantity, goods.dos, goods.pak);
   SetWord(&offered, note::kCode, code);
   SetWord(&offered, note::kName, line.Text("KTR"));
@@ -70,6 +71,7 @@ void OfferLine(frame::Session& session, const xbase::WorkArea& line, double quan
   SetWord(&offered, note::kOrderLine, line.Text("URUT"));
   SetFigure(&offered, note::kAverage, goods.found ? master->Number("HRG_RATA") : 0);
   RecomputeLine(&offered);
+  return xbase::Status::OK();
 }
 
 // LCGETSALESORDER: the order's header and what is still open on its lines, offered as far as the
@@ -96,8 +98,7 @@ bool LCGETSALESORDER(frame::Session& session, NoteDocument* doc, std::string* lo
     const std::string key = line.Text("GUDANG") + line.Text("KODE");
     const double quantity = CEKSTOCKBARANG(session, line.Text("KODE"), line.Text("GUDANG"), open, taken[key]);
     taken[key] += quantity;
-    OfferLine(session, line, quantity, doc);
-    return xbase::Status::OK();
+    return OfferLine(session, line, quantity, doc);
   };
   return frame::Checked(session, ReadOrderLines(session, header.order, doc, offer));
 }

@@ -9,6 +9,7 @@
 #include "documents/line_value.h"
 #include "documents/selling_price.h"
 #include "documents/trade_discount.h"
+#include "frame/status_display.h"
 #include "pickers/picker_support.h"
 #include "pickers/pickers.h"
 #include "sales/goods_lookup.h"
@@ -118,7 +119,8 @@ class NoteCellCheck {
     if (!stock.found) return ZeroAndRefuse();
     if (code != previous_code_) {
       Goods goods;
-      xbase::WorkArea* master = SeekGoods(session_, code, &goods);
+      xbase::WorkArea* master = nullptr;
+      if (!frame::Checked(session_, SeekGoods(session_, code, &goods, &master))) return false;
       // Name, cost and price go on the line before the price is tested.
       SetWord(&line_, note::kName, xbase::PadR(goods.found ? master->Text("NAMA") : "", kNameWidth));
       SetFigure(&line_, note::kAverage, goods.found ? master->Number("HRG_RATA") : 0);
@@ -145,7 +147,7 @@ class NoteCellCheck {
     if (!FindStock(session_, Word(line_, note::kWarehouse), Word(line_, note::kCode), &stock)) return false;
     if (!stock.found) return ZeroAndRefuse();
     Goods goods;
-    SeekGoods(session_, Word(line_, note::kCode), &goods);
+    if (!frame::Checked(session_, SeekGoods(session_, Word(line_, note::kCode), &goods))) return false;
     Pieces(goods);
     KeepWithinStock(stock);
     return true;
@@ -264,7 +266,7 @@ void ShowNoteFooter(frame::Session& session, const NoteDocument& doc, int line) 
   Goods goods;
   if (!xbase::IsBlank(Word(current, note::kCode))) {
     FindStock(session, Word(current, note::kWarehouse), Word(current, note::kCode), &stock);
-    SeekGoods(session, Word(current, note::kCode), &goods);
+    frame::ShowFailure(session, SeekGoods(session, Word(current, note::kCode), &goods));
   }
   double total = 0;
   for (const console::ValueRow& each : doc.lines) total += Figure(each, note::kAmount);

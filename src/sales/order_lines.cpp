@@ -8,6 +8,7 @@
 #include "documents/selling_price.h"
 #include "documents/trade_discount.h"
 #include "frame/line_arrays.h"
+#include "frame/status_display.h"
 #include "pickers/picker_support.h"
 #include "pickers/pickers.h"
 #include "sales/goods_lookup.h"
@@ -78,7 +79,7 @@ class CellCheck {
     if (!FindStock(session_, Word(line_, kWarehouse), Word(line_, kCode), &stock)) return false;
     if (!stock.found) return MissingStock();
     Goods goods;
-    SeekGoods(session_, Word(line_, kCode), &goods);
+    if (!frame::Checked(session_, SeekGoods(session_, Word(line_, kCode), &goods))) return false;
     Propose(stock, goods);
     return true;
   }
@@ -95,7 +96,8 @@ class CellCheck {
     if (!FindStock(session_, Word(line_, kWarehouse), code, &stock)) return false;
     if (!stock.found) return ZeroAndRefuse();
     Goods goods;
-    xbase::WorkArea* master = SeekGoods(session_, code, &goods);
+    xbase::WorkArea* master = nullptr;
+    if (!frame::Checked(session_, SeekGoods(session_, code, &goods, &master))) return false;
     if (code != previous_code_) {
       // Name, cost and price go on the line before the price is tested.
       line_[Index(kName)] = xbase::Value::Text(xbase::PadR(goods.found ? master->Text("NAMA") : "", kNameWidth));
@@ -120,7 +122,7 @@ class CellCheck {
     if (!FindStock(session_, Word(line_, kWarehouse), Word(line_, kCode), &stock)) return false;
     if (!stock.found) return ZeroAndRefuse();
     Goods goods;
-    SeekGoods(session_, Word(line_, kCode), &goods);
+    if (!frame::Checked(session_, SeekGoods(session_, Word(line_, kCode), &goods))) return false;
     OrderedQuantity(&line_, goods);
     Propose(stock, goods);
     return true;
@@ -263,7 +265,7 @@ void INFORMASI(frame::Session& session, const SalesOrder& order, int line) {
   Goods goods;
   if (!xbase::IsBlank(Word(current, kCode))) {
     FindStock(session, Word(current, kWarehouse), Word(current, kCode), &stock);
-    SeekGoods(session, Word(current, kCode), &goods);
+    frame::ShowFailure(session, SeekGoods(session, Word(current, kCode), &goods));
   }
   const console::Attr attr = con.colours().standard;
   con.Say(23, 14, console::FormatValue(xbase::Value::Num(stock.quantity), "999999999"), attr);

@@ -5,6 +5,7 @@
 #include "documents/line_value.h"
 #include "documents/selling_price.h"
 #include "documents/trade_discount.h"
+#include "frame/status_display.h"
 #include "pickers/picker_support.h"
 #include "pickers/pickers.h"
 #include "sales/goods_lookup.h"
@@ -72,9 +73,10 @@ class ProformaCell {
     line_[Index(kPfCode)] = xbase::Value::Text(code);
     if (xbase::IsBlank(code)) return true;
     Goods goods;
-    xbase::WorkArea* master = SeekGoods(session_, code, &goods);
+    xbase::WorkArea* master = nullptr;
+    if (!frame::Checked(session_, SeekGoods(session_, code, &goods, &master))) return false;
     const std::string shown(xbase::RTrim(code));
-    if (master == nullptr || !goods.found) return pickers::Refuse(session_, "Kode " + shown + " tidak terdaftar");
+    if (!goods.found) return pickers::Refuse(session_, "Kode " + shown + " tidak terdaftar");
     for (size_t i = 0; i < proforma_.lines.size(); ++i) {
       if (i != index_ && PfWord(proforma_.lines[i], kPfCode) == code) {
         return pickers::Refuse(session_, "Kode Barang " + shown + " sudah ada diurutan " + std::to_string(i + 1));
@@ -93,7 +95,7 @@ class ProformaCell {
       return pickers::Refuse(session_, "Quantity tidak boleh minus");
     }
     Goods goods;
-    SeekGoods(session_, PfWord(line_, kPfCode), &goods);
+    if (!frame::Checked(session_, SeekGoods(session_, PfWord(line_, kPfCode), &goods))) return false;
     const double quantity =
         PfFigure(line_, kPfCartons) * goods.dos + PfFigure(line_, kPfPacks) * goods.pak + PfFigure(line_, kPfPieces);
     // A zero entry leaves a quantity typed straight into its cell as it was.

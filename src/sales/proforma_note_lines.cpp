@@ -150,10 +150,11 @@ class NoteCell {
                                            std::string(xbase::RTrim(warehouse)) + " tidak terdaftar");
     }
     Goods goods;
-    xbase::WorkArea* master = SeekGoods(session_, PnWord(line_, kPnCode), &goods);
-    const double kind = master != nullptr && goods.found ? master->Number("HARGA4") : 0;
-    master = SeekGoods(session_, shipped, &goods);
-    if (master == nullptr || !goods.found || master->Number("HARGA4") != kind) {
+    xbase::WorkArea* master = nullptr;
+    if (!frame::Checked(session_, SeekGoods(session_, PnWord(line_, kPnCode), &goods, &master))) return false;
+    const double kind = goods.found ? master->Number("HARGA4") : 0;
+    if (!frame::Checked(session_, SeekGoods(session_, shipped, &goods, &master))) return false;
+    if (!goods.found || master->Number("HARGA4") != kind) {
       return pickers::Refuse(session_, "Barang harus sejenis");
     }
     SetWord(&line_, kPnName, master->Text("NAMA"), 20);
@@ -176,7 +177,7 @@ class NoteCell {
       return pickers::Refuse(session_, "Quantity tidak boleh minus");
     }
     Goods goods;
-    SeekGoods(session_, PnWord(line_, kPnShipped), &goods);
+    if (!frame::Checked(session_, SeekGoods(session_, PnWord(line_, kPnShipped), &goods))) return false;
     if (from_parts) {
       SetFigure(&line_, kPnQuantity,
                 PnFigure(line_, kPnCartons) * goods.dos + PnFigure(line_, kPnPacks) * goods.pak + PnFigure(line_, kPnPieces));

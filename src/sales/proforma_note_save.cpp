@@ -107,7 +107,7 @@ xbase::Status WriteNote(frame::Session& session, const ProformaNote& note, const
     TakeStoredFigures(*tables.note_lines, &item);
     lines_value += documents::LineValue(item.quantity, item.price, item.disc1, item.disc2);
     Goods goods;
-    SeekGoods(session, item.code, &goods);
+    if (s = SeekGoods(session, item.code, &goods); !s.ok()) break;
     item.split = documents::SplitCartons(item.quantity, goods.dos, goods.pak);
     // The line and its stock movement carry the goods that left, so the stock regeneration agrees.
     s = NoteItemRecord().Append(con, *tables.note_lines, item,

@@ -131,8 +131,9 @@ bool LoadProforma(frame::Session& session, Proforma* proforma) {
     console::ValueRow& line = proforma->lines.back();
     if (s = ProformaLineRecord().Read(*lines, &line); !s.ok()) break;
     Goods goods;
-    xbase::WorkArea* master = SeekGoods(session, PfWord(line, kPfCode), &goods);
-    line[kPfName - 1] = T(xbase::PadR(master != nullptr && goods.found ? master->Text("NAMA") : "", 20).substr(0, 20));
+    xbase::WorkArea* master = nullptr;
+    if (s = SeekGoods(session, PfWord(line, kPfCode), &goods, &master); !s.ok()) break;
+    line[kPfName - 1] = T(xbase::PadR(goods.found ? master->Text("NAMA") : "", 20).substr(0, 20));
     line[kPfValue - 1] = N(PfFigure(line, kPfQuantity) * PfFigure(line, kPfPrice) * (100 - PfFigure(line, kPfDisc1)) / 100 *
                            (100 - PfFigure(line, kPfDisc2)) / 100);
   }
