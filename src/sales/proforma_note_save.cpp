@@ -42,16 +42,17 @@ namespace {
 
 bool Stored(const console::ValueRow& line) { return !xbase::IsBlank(PnWord(line, kPnCode)) && PnFigure(line, kPnQuantity) != 0; }
 
-// The outlet group a customer is a member of; blank for none.
-std::string OutletGroup(frame::Session& session, std::string_view customer) {
-  xbase::WorkArea* members = session.tables().Area("otl_mbr");
-  if (members == nullptr) return "";
+// *group := the outlet group a customer is a member of, blank for none; or the failure of the read.
+xbase::Status OutletGroup(frame::Session& session, std::string_view customer, std::string* group) {
+  group->clear();
+  xbase::WorkArea* members = nullptr;
+  xbase::Status s = frame::RequireArea(session, "otl_mbr", &members);
+  if (!s.ok()) return s;
   frame::OrderScope scope(*members);
-  if (!members->SetOrder("OTL_MBR2").ok() || !members->Seek(members->PadToField("MEMBER", customer)).ok() ||
-      !members->found()) {
-    return "";
-  }
-  return members->Text("KODE");
+  bool found = false;
+  s = xbase::SeekFound(*members, "OTL_MBR2", members->PadToField("MEMBER", customer), &found);
+  if (s.ok() && found) *group = members->Text("KODE");
+  return s;
 }
 
 struct NoteTables {
@@ -220,8 +221,12 @@ bool CheckNoteCustomer(frame::Session& session, const ProformaNote& note) {
   if (!frame::Checked(session, s)) return false;
   if (xbase::IsBlank(note.customer) || !customers->found()) return pickers::Refuse(session, "Relasi tidak terdaftar");
   if (customers->Text("RELASI") == customers->PadToField("RELASI", note.proforma_customer)) return true;
-  const std::string group = OutletGroup(session, note.proforma_customer);
-  if (!xbase::IsBlank(group) && OutletGroup(session, note.customer) == group) return true;
+  // A membership that cannot be read stops the check with the failure, never taken for another group.
+  std::string group, members_group;
+  s = OutletGroup(session, note.proforma_customer, &group);
+  if (s.ok() && !xbase::IsBlank(group)) s = OutletGroup(session, note.customer, &members_group);
+  if (!frame::Checked(session, s)) return false;
+  if (!xbase::IsBlank(group) && members_group == group) return true;
   return pickers::Refuse(session, "Relasi harus satu grup......");
 }
 

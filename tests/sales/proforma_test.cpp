@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "console/keys.h"
 #include "frame/open_table.h"
@@ -15,6 +16,7 @@
 #include "support/data_folder.h"
 #include "support/other_workstation.h"
 #include "support/scripted_session.h"
+#include "support/test_envs.h"
 #include "support/verified_folder.h"
 #include "xbase/text_functions.h"
 
@@ -272,6 +274,72 @@ TEST_F(ProformaTest, AProformaThroughItsDeliveryNoteCancellationAndRecount) {
 
 // The proforma's records of a note read back through their bindings hold the note and its line as
 // saved, with the figures written beside them.
+// A note may go to another customer of the proforma customer's outlet group: a membership that cannot
+// be read stops the check with the file named, never refused as another group's customer.
+TEST_F(ProformaTest, AnOutletMembershipThatCannotBeReadStopsTheCustomerCheck) {
+  site.Add("OTL_MBR", {{{"KODE", T("OTL1")}, {"MEMBER", T("J0005")}}, {{"KODE", T("OTL1")}, {"MEMBER", T("J0001")}}});
+  site.LogIn(rig.session);
+  ASSERT_TRUE(OpenProformaNoteTables(rig.session));
+  ProformaNote note;
+  note.proforma = xbase::PadR("PD000001", 20);
+  note.number = xbase::PadR("SJP-02", 20);
+  note.date = kToday;
+  ASSERT_TRUE(LoadNoteProforma(rig.session, &note));
+  note.customer = xbase::PadR("J0001", 10);
+  EXPECT_TRUE(CheckNoteCustomer(rig.session, note));
+  rig.session.CloseTables();
+
+  // The clerk types the other customer on the note's screen, the members' index damaged.
+  support::DamageIndexPages(site.data(), "OTL_MBR");
+  rig.term.AddKeys(support::Keys({Line("PD000001"), {key::kEnter}, Line("SJP-02"), Line("J0001"), {' ', key::kEsc}}));
+  ASSERT_TRUE(J1604(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u) << console::ScriptedTerminal::Dump(rig.term.cells());
+  EXPECT_TRUE(Shown(rig.term, "File OTL_MBR2.ntx rusak")) << console::ScriptedTerminal::Dump(rig.term.cells());
+  EXPECT_FALSE(Shown(rig.term, "Relasi harus satu grup"));
+  EXPECT_EQ(site.Field("SRTJLN1", "SRTJLN11", "SJP-02", "INVOICE"), "<not found>");
+}
+
+// The lines of a proforma's note are split by the goods' sizes read inside the save: a read of the
+// goods that fails there (once) stops the save with the file named and writes nothing.
+TEST_F(ProformaTest, GoodsThatCannotBeReadInsideTheNoteSaveWriteNothing) {
+  const auto env = std::make_shared<support::FaultingEnv>(xbase::RealFiles(xbase::FileAccess::kDirect, false));
+  rig.session.tables().set_env(env);
+  site.LogIn(rig.session);
+  ASSERT_TRUE(OpenProformaNoteTables(rig.session));
+  ProformaNote note;
+  note.proforma = xbase::PadR("PD000001", 20);
+  note.number = xbase::PadR("SJP-03", 20);
+  note.date = kToday;
+  ASSERT_TRUE(LoadNoteProforma(rig.session, &note));
+  AddProformaNoteLine(&note.lines, "GDG01");
+  ASSERT_TRUE(TypeNote(&note, 1, kPnCode, T("SC0001")));
+  ASSERT_TRUE(TypeNote(&note, 1, kPnCartons, N(1)));
+  ASSERT_TRUE(TypeNote(&note, 1, kPnPieces, N(7)));
+  // The number's last check under the locks reads the receivables; the next read of the goods fails.
+  bool armed = false, failed = false;
+  env->set_read_fault([&](const std::string& path) {
+    const std::string name = xbase::Upper(std::filesystem::path(path).filename().string());
+    if (name == "PIUTDBT.DBF" || name.starts_with("PIUTDBT")) armed = true;
+    if (!armed || failed || name != "MASTBRJ.DBF") return xbase::Status::OK();
+    failed = true;
+    return xbase::Status::IOError(path, "read fault");
+  });
+  rig.term.AddKeys({'Y', ' '});
+  EXPECT_FALSE(SaveProformaNote(rig.session, note));
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(Shown(rig.term, "Gagal menyimpan: File MASTBRJ.dbf tidak bisa dibaca atau ditulis"))
+      << console::ScriptedTerminal::Dump(rig.term.cells());
+  env->set_read_fault(nullptr);
+  rig.session.CloseTables();
+  EXPECT_EQ(site.Field("SRTJLN1", "SRTJLN11", "SJP-03", "INVOICE"), "<not found>");
+  EXPECT_EQ(site.Field("SRTJLN2", "SRTJLN21", "SJP-03", "Q_PCS"), "<not found>");
+  EXPECT_EQ(site.Field("PRO_OT1", "PRO_OT11", "SJP-03", "NOMOR"), "<not found>");
+  EXPECT_EQ(site.Number("STOKBRG", "STOKBRG2", "GDG01 SC0001", "JUMLAH"), 4000);
+  EXPECT_EQ(site.Number("PRO_IN2", "PRO_IN22", "PD000001            SC0001", "REALISASI"), 0);
+  support::ExpectVerified(site.data());
+}
+
 TEST_F(ProformaTest, TheRecordsOfANoteReadBackAsTheNoteWasSaved) {
   site.LogIn(rig.session);
   ASSERT_TRUE(OpenProformaNoteTables(rig.session));
