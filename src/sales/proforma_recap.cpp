@@ -61,14 +61,16 @@ std::string Heading(std::string_view first) {
   return text;
 }
 
-// The goods group's place in MASTGOL, then the code.
-double GroupOrder(frame::Session& session, std::string_view group) {
-  xbase::WorkArea* groups = session.tables().Area("mastgol");
-  if (groups == nullptr || !groups->SetOrder(1).ok() || !groups->Seek(groups->PadToField("KODE", group)).ok() ||
-      !groups->found()) {
-    return 1e9;
-  }
-  return groups->Number("URUTAN");
+// *place := the goods group's place in MASTGOL (a group it lacks comes last); or the failure of the read.
+xbase::Status GroupOrder(frame::Session& session, std::string_view group, double* place) {
+  *place = 1e9;
+  xbase::WorkArea* groups = nullptr;
+  bool found = false;
+  xbase::Status s = frame::RequireArea(session, "mastgol", &groups);
+  if (s.ok()) s = groups->SetOrder(1);
+  if (s.ok()) s = xbase::SeekFound(*groups, groups->PadToField("KODE", group), &found);
+  if (s.ok() && found) *place = groups->Number("URUTAN");
+  return s;
 }
 
 bool Matches(std::string_view wanted, std::string_view value) {
@@ -162,7 +164,10 @@ xbase::Status Report(frame::Session& session, bool detail) {
     std::vector<ProformaFigure> figures;
     if (!frame::Checked(session, CollectProformas(session, tables, filter, &figures))) continue;
     if (!detail) {
-      PrintRows(session, ProformaRecapRows(session, figures), filter, "REKAP PROFORMA INVOICE");
+      std::vector<std::string> rows;
+      if (frame::Checked(session, ProformaRecapRows(session, figures, &rows))) {
+        PrintRows(session, rows, filter, "REKAP PROFORMA INVOICE");
+      }
       continue;
     }
     const int output = console::Alert(con, "Output Laporan", {"Excell", "Text"});
@@ -203,7 +208,9 @@ xbase::Status CollectProformas(frame::Session& session, const frame::OpenedTable
   return s;
 }
 
-std::vector<std::string> ProformaRecapRows(frame::Session& session, const std::vector<ProformaFigure>& figures) {
+xbase::Status ProformaRecapRows(frame::Session& session, const std::vector<ProformaFigure>& figures,
+                                std::vector<std::string>* recap) {
+  recap->clear();
   // Per goods: the figures of every proforma line of the code added up.
   std::map<std::string, std::pair<ProformaFigure, Totals>> per_goods;
   for (const ProformaFigure& figure : figures) {
@@ -212,7 +219,11 @@ std::vector<std::string> ProformaRecapRows(frame::Session& session, const std::v
     totals.Add(figure);
   }
   std::vector<std::pair<double, std::string>> order;
-  for (const auto& [code, entry] : per_goods) order.push_back({GroupOrder(session, entry.first.goods_group), code});
+  for (const auto& [code, entry] : per_goods) {
+    double place = 0;
+    if (xbase::Status s = GroupOrder(session, entry.first.goods_group, &place); !s.ok()) return s;
+    order.push_back({place, code});
+  }
   std::sort(order.begin(), order.end());
   std::vector<std::string> rows = {kHeadingTop, Heading("KODE       NAMA"), std::string(174, '-')};
   Totals group_total, grand;
@@ -235,7 +246,8 @@ std::vector<std::string> ProformaRecapRows(frame::Session& session, const std::v
   if (!order.empty()) rows.push_back(group_total.Row("Jumlah " + std::string(xbase::RTrim(group))));
   rows.push_back(std::string(174, '-'));
   rows.push_back(grand.Row("GRAND TOTAL"));
-  return rows;
+  *recap = std::move(rows);
+  return xbase::Status::OK();
 }
 
 std::vector<std::string> ProformaDetailRows(const std::vector<ProformaFigure>& figures) {

@@ -39,9 +39,11 @@ struct ProformaFigure {
 xbase::Status CollectProformas(frame::Session& session, const frame::OpenedTables& tables,
                                const ProformaFilter& filter, std::vector<ProformaFigure>* figures);
 
-// The text rows of the recap (per goods, in the goods groups' order, with group totals) and of the
-// detail (per line), each ending with the grand total.
-std::vector<std::string> ProformaRecapRows(frame::Session& session, const std::vector<ProformaFigure>& figures);
+// The text rows of the recap (per goods, in the goods groups' order from the open MASTGOL, a group
+// it lacks last, with group totals) and of the detail (per line), each ending with the grand total.
+// A group that cannot be read stops the recap and is the status, with no rows.
+[[nodiscard]] xbase::Status ProformaRecapRows(frame::Session& session, const std::vector<ProformaFigure>& figures,
+                                              std::vector<std::string>* rows);
 std::vector<std::string> ProformaDetailRows(const std::vector<ProformaFigure>& figures);
 
 // DPROEXCEL: the detail as a workbook; false after a message when it could not be written.
