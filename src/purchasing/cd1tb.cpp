@@ -41,7 +41,7 @@ xbase::Status ReadOrder(frame::Session& session, xbase::WorkArea& rows, const st
     line.cartons = rows.Number("CARTON");
     line.quantity = rows.Number("QUANTITY");
     line.name = MasterText(session, "MASTBRJ", line.code, "NAMA", 20);
-    ItemGroup(session, line.code, &line.group, &line.group_name);
+    if (s = ItemGroup(session, line.code, &line.group, &line.group_name); !s.ok()) return s;
     lines->push_back(std::move(line));
   }
   std::stable_sort(lines->begin(), lines->end(),

@@ -2,7 +2,8 @@
 // and at the end, with a rule and the running totals; and the product-line group of an item.
 #include "purchasing/d1_pages.h"
 
-#include "purchasing/purchase_documents.h"
+#include "frame/open_table.h"
+#include "xbase/keyed_read.h"
 
 namespace purchasing {
 
@@ -46,16 +47,30 @@ bool D1Pages::Print(frame::Session& session, const std::string& title, int width
   return report.Print(layout);
 }
 
-void ItemGroup(frame::Session& session, const std::string& code, std::string* group, std::string* name) {
-  xbase::WorkArea* lines = session.tables().Area("PATRON2");
-  if (lines == nullptr || !lines->SetOrder("PATRON22").ok()) {
-    *group = std::string(2, ' ');
-    *name = std::string(30, ' ');
-    return;
-  }
-  const std::string line = MasterText(session, "PATRON2", code, "PATRON", 10);
-  *group = MasterText(session, "PATRON", line, "KEL", 2);
-  *name = MasterText(session, "KELOMPOK", *group, "NAMA", 30);
+namespace {
+
+// *text := `field` of the record `key` finds on index `order` of the open `alias`, left as it is when
+// there is none; or the failure of the read.
+xbase::Status KeyedText(frame::Session& session, std::string_view alias, std::string_view order, const std::string& key,
+                        std::string_view field, std::string* text) {
+  xbase::WorkArea* area = nullptr;
+  bool found = false;
+  xbase::Status s = frame::RequireArea(session, alias, &area);
+  if (s.ok()) s = xbase::SeekFound(*area, order, key, &found);
+  if (s.ok() && found) *text = area->Text(field);
+  return s;
+}
+
+}  // namespace
+
+xbase::Status ItemGroup(frame::Session& session, const std::string& code, std::string* group, std::string* name) {
+  *group = std::string(2, ' ');
+  *name = std::string(30, ' ');
+  std::string line(10, ' ');
+  xbase::Status s = KeyedText(session, "PATRON2", "PATRON22", code, "PATRON", &line);
+  if (s.ok()) s = KeyedText(session, "PATRON", "PATRON", line, "KEL", group);
+  if (s.ok()) s = KeyedText(session, "KELOMPOK", "KELOMPOK", *group, "NAMA", name);
+  return s;
 }
 
 }  // namespace purchasing

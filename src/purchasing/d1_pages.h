@@ -9,6 +9,7 @@
 
 #include "frame/report_engine.h"
 #include "frame/session.h"
+#include "xbase/status.h"
 
 namespace purchasing {
 
@@ -42,8 +43,10 @@ class D1Pages {
 };
 
 // The product-line group of an item (its PATRON2 line's KEL, named in KELOMPOK): its code and name,
-// blanks when the item has none. PATRON2, PATRON and KELOMPOK are open under their names.
-void ItemGroup(frame::Session& session, const std::string& code, std::string* group, std::string* name);
+// blanks when the item has none. PATRON2, PATRON and KELOMPOK are open under their names. A read that
+// fails is the status: the lines would be summed under the wrong group.
+[[nodiscard]] xbase::Status ItemGroup(frame::Session& session, const std::string& code, std::string* group,
+                                      std::string* name);
 
 }  // namespace purchasing
 

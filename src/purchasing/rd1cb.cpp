@@ -65,14 +65,20 @@ class Recap {
   const std::map<std::string, RecapRow>& rows() const { return rows_; }
 
  private:
-  RecapRow& Row(const std::string& code) {
-    auto [at, added] = rows_.try_emplace(code);
-    if (added) {
-      at->second.code = code;
-      at->second.name = MasterText(session_, "MASTBRJ", code, "NAMA", 20);
-      ItemGroup(session_, code, &at->second.group, &at->second.group_name);
+  // *row := the row of the item, made with its name and group the first time; or the failure of the
+  // group's read.
+  xbase::Status Row(const std::string& code, RecapRow** row) {
+    const auto at = rows_.find(code);
+    if (at != rows_.end()) {
+      *row = &at->second;
+      return xbase::Status::OK();
     }
-    return at->second;
+    RecapRow made;
+    made.code = code;
+    made.name = MasterText(session_, "MASTBRJ", code, "NAMA", 20);
+    if (xbase::Status s = ItemGroup(session_, code, &made.group, &made.group_name); !s.ok()) return s;
+    *row = &rows_.emplace(code, std::move(made)).first->second;
+    return xbase::Status::OK();
   }
 
   // The orders of the branch shipped in the period, from the first ship date from the start on.
@@ -90,9 +96,10 @@ class Recap {
         for (size_t k = 0; s.ok() && k < records.size(); ++k) {
           s = lines.GoTo(records[k]);
           if (!s.ok()) break;
-          RecapRow& row = Row(lines.Text("KODE"));
+          RecapRow* row = nullptr;
+          if (s = Row(lines.Text("KODE"), &row); !s.ok()) break;
           for (const int counted : {pair, static_cast<int>(kTotal), static_cast<int>(kPending)}) {
-            Add(&row.figures, counted, lines.Number("CARTON"), lines.Number("QUANTITY"));
+            Add(&row->figures, counted, lines.Number("CARTON"), lines.Number("QUANTITY"));
           }
         }
       }

@@ -419,6 +419,44 @@ TEST_F(PlanTest, TheForecastTakesEstimatesUpToTheFifteenthAndIsSavedAndPrintedBy
 
 // The forecast print names each item: an item that cannot be read is the error on row 24 and no
 // workbook is written, never one with the name left blank.
+// The D1 prints sum their lines by product-line group: a group that cannot be read stops the print with
+// the file named, never summing the item under no group.
+TEST_F(PlanTest, AD1WhoseItemsGroupCannotBeReadIsNotPrinted) {
+  Today(2027, 1, 8);
+  Add("D1CBNG1", {{{"NOMOR", T("P1")}, {"KD_CB", T("B218")}, {"TANGGAL", D(2026, 12, 3)}, {"TGKIRIM", D(2027, 1, 15)}}});
+  Add("D1CBNG2", {{{"NOMOR", T("P1")}, {"KODE", T("A1")}, {"URUTAN", T("  1")}, {"CARTON", N(5)}, {"QUANTITY", N(50)}}});
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  const std::pair<std::string, std::string> kDamaged[] = {
+      {"PATRON2", "PATRON22.ntx"}, {"PATRON", "PATRON.ntx"}, {"KELOMPOK", "KELOMPOK.ntx"}};
+  for (const auto& [table, index] : kDamaged) {
+    support::TempFolder damaged;
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+      // The index files of PATRON2 stay whole when PATRON's is damaged.
+      const std::string name = entry.path().filename().string();
+      if (table == "PATRON" && name.starts_with("PATRON2")) continue;
+      std::filesystem::copy(entry.path(), damaged.File(name));
+    }
+    support::DamageIndexPages(damaged.path(), table);
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+      const std::string name = entry.path().filename().string();
+      if (!std::filesystem::exists(damaged.File(name))) std::filesystem::copy(entry.path(), damaged.File(name));
+    }
+    rig.session.SetSearchPath(damaged.path());
+    // The order's print, then the recap of the branch's January.
+    rig.term.AddKeys(Keys({Line("P1"), {key::kEnter, ' ', key::kEsc}}));
+    ASSERT_TRUE(CD1TB(rig.session, {}).ok());
+    EXPECT_EQ(rig.term.keys_left(), 0u) << table << console::ScriptedTerminal::Dump(rig.term.cells());
+    EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "File " + index + " rusak")) << table;
+    rig.term.AddKeys(Keys({Line("B218"), Line("01012027"), {key::kEnter, key::kEnter, ' ', key::kEsc}}));
+    ASSERT_TRUE(RD1CB(rig.session, {}).ok());
+    EXPECT_EQ(rig.term.keys_left(), 0u) << table << console::ScriptedTerminal::Dump(rig.term.cells());
+    EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "File " + index + " rusak")) << table;
+    EXPECT_FALSE(support::Shown(rig.term, "Data D1 tidak ada")) << table;
+    EXPECT_TRUE(std::filesystem::is_empty(reports.path())) << table;
+    EXPECT_TRUE(rig.session.tables().CloseAll().ok());
+  }
+}
+
 TEST_F(PlanTest, AForecastWhoseItemCannotBeReadIsNotPrinted) {
   Add("FC_CBNG1", {{{"NOMOR", T("FC20261205")}, {"CABANG", T("B218")}, {"TANGGAL", D(2026, 12, 5)},
                     {"TGLKIRIM", D(2027, 1, 15)}, {"JUM_HK", N(25)}}});
