@@ -21,8 +21,11 @@ xbase::Status IMPORKAN(frame::Session& session, const std::vector<xbase::Value>&
     session.CloseTables();
     return xbase::Status::OK();
   }
-  std::string folder = xbase::PadR(frame::ImportFolder(session), 60);
+  std::string folder;
+  const bool stored = frame::Checked(session, frame::ImportFolder(session, &folder));
   session.CloseTables();
+  if (!stored) return xbase::Status::OK();
+  folder = xbase::PadR(folder, 60);
   console::ScreenKeeper keep(con);
   // A set whose import was cut short is merged whole by running it again.
   std::vector<std::string> unfinished;

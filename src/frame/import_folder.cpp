@@ -2,18 +2,22 @@
 #include "frame/import_folder.h"
 
 #include "frame/local_path.h"
+#include "frame/open_table.h"
+#include "xbase/keyed_read.h"
 #include "xbase/search_path.h"
 #include "xbase/text_functions.h"
 
 namespace frame {
 
-std::string ImportFolder(Session& session, std::string_view preset) {
-  xbase::WorkArea* setup = session.tables().Area("setup");
-  if (setup != nullptr && setup->SetOrder(1).ok() && setup->Seek(setup->PadToField("SETUP", "TMPFILEIMP")).ok() &&
-      setup->found() && !xbase::IsBlank(setup->Text("KET"))) {
-    return std::string(xbase::AllTrim(setup->Text("KET")));
-  }
-  return std::string(preset);
+xbase::Status ImportFolder(Session& session, std::string* folder, std::string_view preset) {
+  *folder = std::string(preset);
+  xbase::WorkArea* setup = nullptr;
+  bool found = false;
+  xbase::Status s = RequireArea(session, "setup", &setup);
+  if (s.ok()) s = setup->SetOrder(1);
+  if (s.ok()) s = xbase::SeekFound(*setup, setup->PadToField("SETUP", "TMPFILEIMP"), &found);
+  if (s.ok() && found && !xbase::IsBlank(setup->Text("KET"))) *folder = std::string(xbase::AllTrim(setup->Text("KET")));
+  return s;
 }
 
 xbase::Status FileInFolder(Session& session, std::string_view folder, std::string_view name, std::string* path) {

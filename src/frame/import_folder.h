@@ -13,9 +13,11 @@ namespace frame {
 // The folder preset of the transfer-file screens when SETUP has no "TMPFILEIMP" folder.
 inline constexpr std::string_view kPresetImportFolder = "d:\\data\\palunda";
 
-// The trimmed KET of the SETUP row "TMPFILEIMP" of the open `setup` when it is set and not empty,
-// otherwise `preset`.
-std::string ImportFolder(Session& session, std::string_view preset = kPresetImportFolder);
+// *folder := the trimmed KET of the SETUP row "TMPFILEIMP" of the open `setup` when it is set and not
+// empty, otherwise `preset`; or the failure of the read (with *folder the preset), which must stop the
+// import rather than take the preset for the stored folder.
+[[nodiscard]] xbase::Status ImportFolder(Session& session, std::string* folder,
+                                         std::string_view preset = kPresetImportFolder);
 
 // The local path of the file `name` in the stored or typed `folder` (see FolderPath), its name matched
 // without regard to case; NotFound "FOLDER/NAME: tidak ada" (the local folder) when it is not there.

@@ -16,8 +16,8 @@ constexpr const char* kPriceAlias = "price";
 
 }  // namespace
 
-std::string PresetFolder(frame::Session& session) {
-  return frame::ImportFolder(session, std::string(frame::kPresetImportFolder) + "\\");
+xbase::Status PresetFolder(frame::Session& session, std::string* folder) {
+  return frame::ImportFolder(session, folder, std::string(frame::kPresetImportFolder) + "\\");
 }
 
 bool OpenPriceList(frame::Session& session, std::string_view folder, xbase::WorkArea** area) {

@@ -6,12 +6,14 @@
 #include <string_view>
 
 #include "frame/session.h"
+#include "xbase/status.h"
 #include "xbase/work_area.h"
 
 namespace masters {
 
-// The folder preset of the price-list screens: SETUP "TMPFILEIMP", else "d:\data\palunda\".
-std::string PresetFolder(frame::Session& session);
+// *folder := the folder preset of the price-list screens: SETUP "TMPFILEIMP", else "d:\data\palunda\";
+// or the failure of the read.
+[[nodiscard]] xbase::Status PresetFolder(frame::Session& session, std::string* folder);
 
 // Opens folder + "Price.dbf" under the alias "price", with its index Price.ntx when the folder has one.
 // False, after "Daftar harga tidak ada" or the failure is shown, when it cannot be opened.

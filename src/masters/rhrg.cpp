@@ -92,7 +92,9 @@ xbase::Status RHRG(frame::Session& session, const Args&) {
   if (!frame::OpenTable(session, "setup")) return session.tables().CloseAll();
   console::ScreenKeeper keep(con);
   DrawImportBox(con);
-  std::string folder = xbase::PadR(PresetFolder(session), 60);
+  std::string folder;
+  if (!frame::Checked(session, PresetFolder(session, &folder))) return session.tables().CloseAll();
+  folder = xbase::PadR(folder, 60);
   console::GetList form;
   form.Add(7, 20, &folder, "@!S40");
   xbase::WorkArea* prices = nullptr;

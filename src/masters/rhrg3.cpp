@@ -1,6 +1,7 @@
 // "Tabel Data Property": the table editor over the price list Price.dbf, without adding.
 #include "console/get.h"
 #include "frame/open_table.h"
+#include "frame/status_display.h"
 #include "frame/table_screen.h"
 #include "masters/master_editor.h"
 #include "masters/master_screens.h"
@@ -14,7 +15,9 @@ xbase::Status RHRG3(frame::Session& session, const Args&) {
   if (!frame::OpenTable(session, "setup")) return session.tables().CloseAll();
   console::ScreenKeeper keep(con);
   con.Say(2, 2, "Dir : ");
-  std::string folder = xbase::PadR(PresetFolder(session), 60);
+  std::string folder;
+  if (!frame::Checked(session, PresetFolder(session, &folder))) return session.tables().CloseAll();
+  folder = xbase::PadR(folder, 60);
   console::GetList form;
   form.Add(2, 8, &folder, "@!S30");
   xbase::WorkArea* prices = nullptr;

@@ -69,7 +69,8 @@ xbase::Status UpdateAll(console::Console& con, xbase::WorkArea& transfer, xbase:
 xbase::Status UPCUSTOMER(frame::Session& session, const Args&) {
   console::Console& con = session.console();
   if (!frame::OpenTable(session, "setup")) return session.tables().CloseAll();
-  const std::string folder = frame::ImportFolder(session);
+  std::string folder;
+  if (!frame::Checked(session, frame::ImportFolder(session, &folder))) return session.tables().CloseAll();
   if (console::Alert(con, "Proses Update Data Customer", {"Proses", "Batal"}) != 1) return session.tables().CloseAll();
   std::string path;
   if (!frame::Checked(session, frame::FileInFolder(session, folder, "Dt_rls.dbf", &path))) return session.tables().CloseAll();

@@ -308,7 +308,11 @@ const documents::RecordBinding<Shipment>& ShipmentRecord() {
 frame::OpenedTables OpenShipmentTables(frame::Session& session) {
   std::vector<frame::TableUse> tables = {"MASTGDG", "MASTBRJ", "STOKBRG", "BPBELI1", "BPBELI2", "DTA_PEB", "SETUP"};
   if (!frame::OpenTables(session, tables)) return frame::OpenedTables();
-  const std::string folder = frame::ImportFolder(session);
+  std::string folder;
+  if (!frame::Checked(session, frame::ImportFolder(session, &folder))) {
+    session.tables().CloseAll().IgnoreError();  // the failure has been shown
+    return frame::OpenedTables();
+  }
   for (const std::string_view name : kShipmentFiles) {
     if (!OpenShipmentFile(session, folder, name)) {
       session.tables().CloseAll().IgnoreError();  // the failure has been shown

@@ -24,7 +24,9 @@ xbase::Status IAPPBAC(frame::Session& session, const Arguments&) {
   console::Console& con = session.console();
   console::ScreenKeeper keep(con);
   const std::string colour(con.Pick("W+/b", "W+/n"));
-  std::string folder = xbase::PadR(frame::ImportFolder(session), 60);
+  std::string folder;
+  if (!frame::Checked(session, frame::ImportFolder(session, &folder))) return frame::CloseTables(session, xbase::Status::OK());
+  folder = xbase::PadR(folder, 60);
   const documents::FolderQuestion question{8, 15, "         Impor data BAC NEGO dari cabang         ", "Folder :", "@S45"};
   if (documents::AskTransferFolder(con, colour, question, &folder)) {
     const std::string typed(xbase::AllTrim(folder));

@@ -11,6 +11,7 @@
 #include "exchange/exchange_test_helpers.h"
 #include "frame/import_mark.h"
 #include "frame/login.h"
+#include "support/damaged_tables.h"
 #include "support/other_workstation.h"
 #include "support/scripted_session.h"
 #include "support/site_folder.h"
@@ -236,6 +237,21 @@ TEST(ReceiptImportTest, AReceiptSentAgainIsTakenBackAtTheDiscountItWasPostedAt) 
   EXPECT_EQ(LiveRows(rig.session, "BPBELI2", {"KODE", "QUANTITY", "HRG_RATA"}),
             (std::vector<std::string>{"B1|100|14500.00"}));
   support::ExpectVerified(data);
+}
+
+// The folder the screen offers is the stored one: SETUP that cannot be read stops the screen with the
+// file named, never offering the preset folder as if none were stored, and nothing is merged.
+TEST_F(ImportTest, AStoredFolderThatCannotBeReadStopsTheImportScreen) {
+  AddRows(Open(rig.session, "SETUP"), {{{"SETUP", T("TMPFILEIMP")}, {"KET", T(set.path())}}});
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::DamageIndexPages(folder.path(), "SETUP");
+  rig.term.AddKeys({' ', console::key::kEnter, console::key::kEnter, ' '});
+  ASSERT_TRUE(IMPORKAN(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 3u);
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "File SETUP.ntx rusak")) << console::ScriptedTerminal::Dump(rig.term.cells());
+  EXPECT_FALSE(support::Shown(rig.term, "Impor data kiriman dari cabang"));
+  EXPECT_FALSE(support::Shown(rig.term, "d:\\data\\palunda"));
+  EXPECT_EQ(LiveRows(rig.session, "SRTJLN2", {"QUANTITY"}), (std::vector<std::string>{"2", "-7", "3"}));
 }
 
 // An import cut short (here at a lock given up; a killed run leaves the same mark) is told at the next
