@@ -2,8 +2,6 @@
 // that moves stock and leaves no receivable, and the refusals of too many lines and too much value.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 
 #include "console/keys.h"
 #include "sales/free_goods.h"
@@ -12,7 +10,6 @@
 #include "support/data_folder.h"
 #include "support/other_workstation.h"
 #include "support/scripted_session.h"
-#include "support/test_envs.h"
 #include "support/verified_folder.h"
 #include "xbase/text_functions.h"
 
@@ -221,28 +218,12 @@ TEST_F(FreeGoodsTest, ANoteWithinItsAllowanceMovesStockAndLeavesNoReceivable) {
 // that fails there (once, the stock posting after it would read well) stops the save with the file
 // named, never a line of loose pieces beside its stock.
 TEST_F(FreeGoodsTest, GoodsThatCannotBeReadInsideTheSaveWriteNothing) {
-  const auto env = std::make_shared<support::FaultingEnv>(xbase::RealFiles(xbase::FileAccess::kDirect, false));
-  rig.session.tables().set_env(env);
+  const auto env = DirectFiles(rig.session);
   Open();
   FreeGoodsNote note = Note();
   AddLine(&note, "SC0003", 10);
   // The number's last check under the locks reads the notes; the next read of the goods' table fails.
-  bool armed = false, failed = false;
-  env->set_read_fault([&](const std::string& path) {
-    const std::string name = std::filesystem::path(path).filename().string();
-    if (xbase::Upper(name) == "SRTJLN1.DBF") armed = true;
-    if (!armed || failed || xbase::Upper(name) != "MASTBRJ.DBF") return xbase::Status::OK();
-    failed = true;
-    return xbase::Status::IOError(path, "read fault");
-  });
-  rig.term.AddKeys({'Y', ' '});
-  EXPECT_FALSE(SaveFreeGoods(rig.session, note));
-  EXPECT_TRUE(failed);
-  EXPECT_EQ(rig.term.keys_left(), 0u);
-  EXPECT_TRUE(Shown(rig.term, "Gagal menyimpan: File MASTBRJ.dbf tidak bisa dibaca atau ditulis"))
-      << console::ScriptedTerminal::Dump(rig.term.cells());
-  env->set_read_fault(nullptr);
-  rig.session.CloseTables();
+  ExpectSaveStopsAtGoodsRead(rig, *env, "SRTJLN1.", [&] { return SaveFreeGoods(rig.session, note); });
   EXPECT_EQ(site.Field("SRTJLN1", "SRTJLN11", "FG-001", "NOMOR"), "<not found>");
   EXPECT_EQ(site.Field("SRTJLN2", "SRTJLN21", "FG-001", "Q_PCS"), "<not found>");
   EXPECT_EQ(site.Count("FGOODS"), 0u);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 
 #include "console/keys.h"
 #include "frame/open_table.h"
@@ -16,7 +15,6 @@
 #include "support/data_folder.h"
 #include "support/other_workstation.h"
 #include "support/scripted_session.h"
-#include "support/test_envs.h"
 #include "support/verified_folder.h"
 #include "xbase/text_functions.h"
 
@@ -62,6 +60,17 @@ class ProformaTest : public ::testing::Test {
     xbase::Value typed = value;
     EXPECT_TRUE(CheckProformaCell(rig.session, &typed, column, proforma, 1));
     proforma->lines[0][static_cast<size_t>(column - 1)] = typed;
+  }
+
+  // A note numbered `number` drawn on the demo proforma PD000001, the note's tables open.
+  ProformaNote LoadedNote(std::string_view number) {
+    EXPECT_TRUE(OpenProformaNoteTables(rig.session));
+    ProformaNote note;
+    note.proforma = xbase::PadR("PD000001", 20);
+    note.number = xbase::PadR(number, 20);
+    note.date = kToday;
+    EXPECT_TRUE(LoadNoteProforma(rig.session, &note));
+    return note;
   }
 
   bool TypeNote(ProformaNote* note, int line, ProformaNoteColumn column, const xbase::Value& value) {
@@ -279,12 +288,7 @@ TEST_F(ProformaTest, AProformaThroughItsDeliveryNoteCancellationAndRecount) {
 TEST_F(ProformaTest, AnOutletMembershipThatCannotBeReadStopsTheCustomerCheck) {
   site.Add("OTL_MBR", {{{"KODE", T("OTL1")}, {"MEMBER", T("J0005")}}, {{"KODE", T("OTL1")}, {"MEMBER", T("J0001")}}});
   site.LogIn(rig.session);
-  ASSERT_TRUE(OpenProformaNoteTables(rig.session));
-  ProformaNote note;
-  note.proforma = xbase::PadR("PD000001", 20);
-  note.number = xbase::PadR("SJP-02", 20);
-  note.date = kToday;
-  ASSERT_TRUE(LoadNoteProforma(rig.session, &note));
+  ProformaNote note = LoadedNote("SJP-02");
   note.customer = xbase::PadR("J0001", 10);
   EXPECT_TRUE(CheckNoteCustomer(rig.session, note));
   rig.session.CloseTables();
@@ -302,36 +306,15 @@ TEST_F(ProformaTest, AnOutletMembershipThatCannotBeReadStopsTheCustomerCheck) {
 // The lines of a proforma's note are split by the goods' sizes read inside the save: a read of the
 // goods that fails there (once) stops the save with the file named and writes nothing.
 TEST_F(ProformaTest, GoodsThatCannotBeReadInsideTheNoteSaveWriteNothing) {
-  const auto env = std::make_shared<support::FaultingEnv>(xbase::RealFiles(xbase::FileAccess::kDirect, false));
-  rig.session.tables().set_env(env);
+  const auto env = DirectFiles(rig.session);
   site.LogIn(rig.session);
-  ASSERT_TRUE(OpenProformaNoteTables(rig.session));
-  ProformaNote note;
-  note.proforma = xbase::PadR("PD000001", 20);
-  note.number = xbase::PadR("SJP-03", 20);
-  note.date = kToday;
-  ASSERT_TRUE(LoadNoteProforma(rig.session, &note));
+  ProformaNote note = LoadedNote("SJP-03");
   AddProformaNoteLine(&note.lines, "GDG01");
   ASSERT_TRUE(TypeNote(&note, 1, kPnCode, T("SC0001")));
   ASSERT_TRUE(TypeNote(&note, 1, kPnCartons, N(1)));
   ASSERT_TRUE(TypeNote(&note, 1, kPnPieces, N(7)));
   // The number's last check under the locks reads the receivables; the next read of the goods fails.
-  bool armed = false, failed = false;
-  env->set_read_fault([&](const std::string& path) {
-    const std::string name = xbase::Upper(std::filesystem::path(path).filename().string());
-    if (name == "PIUTDBT.DBF" || name.starts_with("PIUTDBT")) armed = true;
-    if (!armed || failed || name != "MASTBRJ.DBF") return xbase::Status::OK();
-    failed = true;
-    return xbase::Status::IOError(path, "read fault");
-  });
-  rig.term.AddKeys({'Y', ' '});
-  EXPECT_FALSE(SaveProformaNote(rig.session, note));
-  EXPECT_TRUE(failed);
-  EXPECT_EQ(rig.term.keys_left(), 0u);
-  EXPECT_TRUE(Shown(rig.term, "Gagal menyimpan: File MASTBRJ.dbf tidak bisa dibaca atau ditulis"))
-      << console::ScriptedTerminal::Dump(rig.term.cells());
-  env->set_read_fault(nullptr);
-  rig.session.CloseTables();
+  ExpectSaveStopsAtGoodsRead(rig, *env, "PIUTDBT", [&] { return SaveProformaNote(rig.session, note); });
   EXPECT_EQ(site.Field("SRTJLN1", "SRTJLN11", "SJP-03", "INVOICE"), "<not found>");
   EXPECT_EQ(site.Field("SRTJLN2", "SRTJLN21", "SJP-03", "Q_PCS"), "<not found>");
   EXPECT_EQ(site.Field("PRO_OT1", "PRO_OT11", "SJP-03", "NOMOR"), "<not found>");

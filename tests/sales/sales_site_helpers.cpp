@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -218,6 +219,32 @@ void SaveOrders(const SalesSite& site, char workstation, int orders, int pieces,
     EXPECT_TRUE(WriteSalesOrder(session, order, {xbase::PadR("SJ-" + suffix, 20)}));
   }
   session.CloseTables();
+}
+
+std::shared_ptr<support::FaultingEnv> DirectFiles(frame::Session& session) {
+  auto env = std::make_shared<support::FaultingEnv>(xbase::RealFiles(xbase::FileAccess::kDirect, false));
+  session.tables().set_env(env);
+  return env;
+}
+
+void ExpectSaveStopsAtGoodsRead(support::SessionRig& rig, support::FaultingEnv& env, const std::string& after,
+                                const std::function<bool()>& save) {
+  bool failed = false;
+  env.set_read_fault([&, armed = false](const std::string& path) mutable {
+    const std::string name = xbase::Upper(std::filesystem::path(path).filename().string());
+    armed = armed || name.starts_with(after);
+    if (!armed || failed || name != "MASTBRJ.DBF") return xbase::Status::OK();
+    failed = true;
+    return xbase::Status::IOError(path, "read fault");
+  });
+  rig.term.AddKeys({'Y', ' '});
+  EXPECT_FALSE(save());
+  env.set_read_fault(nullptr);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(support::Shown(rig.term, "Gagal menyimpan: File MASTBRJ.dbf tidak bisa dibaca atau ditulis"))
+      << console::ScriptedTerminal::Dump(rig.term.cells());
+  rig.session.CloseTables();
 }
 
 }  // namespace sales

@@ -3,7 +3,9 @@
 #ifndef PALUNDA_TESTS_SALES_SALES_SITE_HELPERS_H_
 #define PALUNDA_TESTS_SALES_SALES_SITE_HELPERS_H_
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "frame/session.h"
 #include "support/scripted_session.h"
 #include "support/data_folder.h"
+#include "support/test_envs.h"
 #include "support/temp_folder.h"
 #include "xbase/value.h"
 
@@ -124,6 +127,15 @@ std::vector<int> FirstQuantityKeys(int quantity);
 
 // F10, the delivery-note numbers, and "Ya".
 std::vector<int> SaveKeys(const std::vector<std::string>& notes);
+
+// From now on the session's tables read their files directly (never through a map) through the
+// FaultingEnv given back, so that a test can make a read fail.
+std::shared_ptr<support::FaultingEnv> DirectFiles(frame::Session& session);
+// Runs `save` (confirmed with "Y") while the first read of MASTBRJ.dbf that follows a read of a file
+// whose name begins with `after` fails: the save must give up with "Gagal menyimpan" naming the file.
+// The session's tables are closed after.
+void ExpectSaveStopsAtGoodsRead(support::SessionRig& rig, support::FaultingEnv& env, const std::string& after,
+                                const std::function<bool()>& save);
 
 }  // namespace sales
 
