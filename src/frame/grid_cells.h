@@ -27,6 +27,11 @@ inline void RemoveRow(console::ValueTable* rows, int index) {
 // A text without its trailing blanks.
 inline std::string Trimmed(std::string_view text) { return std::string(xbase::RTrim(text)); }
 
+// A document number as it is stored right-aligned in `width`, blank-filled (the numbers of the
+// blank-padded counters): typed short ("1") or handed back by a pick list padded on the right, it
+// is taken as stored ("         1").
+inline std::string RightAligned(std::string_view number, int width) { return xbase::PadL(xbase::AllTrim(number), width); }
+
 // A number through a picture (" 999,999,999.99").
 inline std::string Pictured(double value, std::string_view picture) { return xbase::Transform(xbase::Value::Num(value), picture); }
 

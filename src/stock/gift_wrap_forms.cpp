@@ -6,6 +6,7 @@
 #include "console/get.h"
 #include "console/message.h"
 #include "frame/code_pick.h"
+#include "frame/grid_cells.h"
 #include "frame/open_table.h"
 #include "frame/prompts.h"
 #include "frame/report_pages.h"
@@ -20,15 +21,17 @@ namespace stock {
 bool PickDocument(frame::Session& session, std::string_view table, const std::vector<std::string>& expressions,
                   const std::vector<std::string>& heads, const std::string& branch, std::string* number) {
   const size_t mark = number->find('?');
-  if (mark == std::string::npos) return true;
-  frame::PickSpec pick;
-  pick.alias = std::string(table);
-  pick.expressions = expressions;
-  pick.heads = heads;
-  pick.result = 2;
-  std::string seed = xbase::PadR(branch, 6) + number->substr(0, mark) + "?";
-  if (!frame::Checked(session, frame::PickCode(session, pick, &seed))) return false;
-  *number = xbase::PadR(xbase::AllTrim(seed), 10);
+  if (mark != std::string::npos) {
+    frame::PickSpec pick;
+    pick.alias = std::string(table);
+    pick.expressions = expressions;
+    pick.heads = heads;
+    pick.result = 2;
+    std::string seed = xbase::PadR(branch, 6) + number->substr(0, mark) + "?";
+    if (!frame::Checked(session, frame::PickCode(session, pick, &seed))) return false;
+    *number = seed;
+  }
+  *number = frame::RightAligned(*number, kDocumentNumberWidth);
   return true;
 }
 

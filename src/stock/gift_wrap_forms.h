@@ -14,8 +14,13 @@
 
 namespace stock {
 
-// The pick list of a gift-wrap document table: "?" in the number lists the rows of `table` from the
-// branch + the text typed before the mark; the number of the row chosen replaces the field.
+// The numbers of the gift-wrap documents: ten characters, right-aligned, blank-filled.
+inline constexpr int kDocumentNumberWidth = 10;
+
+// A gift-wrap document number typed or picked, taken as stored (right-aligned): "?" in the number
+// lists the rows of `table` from the branch + the text typed before the mark, and the number of the
+// row chosen replaces the field; a number typed short ("1") is aligned as well. False when the list
+// could not be read (told).
 bool PickDocument(frame::Session& session, std::string_view table, const std::vector<std::string>& expressions,
                   const std::vector<std::string>& heads, const std::string& branch, std::string* number);
 

@@ -93,19 +93,17 @@ class ResultsScreen {
       case kTakeOut: {
         std::string number = typed->text();
         const bool picking = number.find('?') != std::string::npos;
-        if (picking) {
-          if (!PickDocument(session_, "kd_gl12", {"KDCB", "NOMOR", "KODE", "URUT", "QTY_LBR", "QTY_GL"},
-                            {"KDCB", "NOMOR", "KODE", "URUT", "KELUAR", "MASUK"}, branch_, &number)) {
-            return false;
-          }
-          line[kLine - 1] = xbase::Value::Text(tables_["kd_gl12"].Text("URUT"));
+        if (!PickDocument(session_, "kd_gl12", {"KDCB", "NOMOR", "KODE", "URUT", "QTY_LBR", "QTY_GL"},
+                          {"KDCB", "NOMOR", "KODE", "URUT", "KELUAR", "MASUK"}, branch_, &number)) {
+          return false;
         }
+        if (picking) line[kLine - 1] = xbase::Value::Text(tables_["kd_gl12"].Text("URUT"));
         double open = 0;
         if (!frame::Checked(session_, OpenPieces(tables_, branch_, number, Cell(line, kLine), &open, &found)) || !found) {
           return false;
         }
         const xbase::WorkArea& take_out = tables_["kd_gl12"];
-        *typed = xbase::Value::Text(xbase::PadR(number, 10));
+        *typed = xbase::Value::Text(number);
         line[kRawCode - 1] = xbase::Value::Text(take_out.Text("KODE"));
         const std::string result = take_out.Text("KD_JADI");
         line[kResult - 1] = xbase::Value::Text(result);

@@ -63,7 +63,6 @@ class FeeNoteScreen {
                       branch_, &number)) {
       return false;
     }
-    number = xbase::PadR(number, 10);
     for (const console::ValueRow& line : rows_) {
       if (Cell(line, kResult) == number) return false;
     }
@@ -73,7 +72,7 @@ class FeeNoteScreen {
     std::string note;
     if (!frame::Checked(session_, FeeNoteOf(tables_, branch_, number, &note))) return false;
     if (!note.empty()) {
-      console::Alert(session_.console(), "no. hasil " + std::string(xbase::RTrim(number)) +
+      console::Alert(session_.console(), "no. hasil " + std::string(xbase::AllTrim(number)) +
                                              ", sudah dibuat nota pembayaran no. " + std::string(xbase::AllTrim(note)));
       return false;
     }

@@ -9,6 +9,8 @@
 #include "stock/stock_screens.h"
 #include "support/damaged_tables.h"
 #include "support/other_workstation.h"
+#include "support/small_folder_check.h"
+#include "support/verified_folder.h"
 #include "xbase/text_functions.h"
 
 namespace stock {
@@ -334,5 +336,115 @@ TEST_F(GiftWrapTest, RulesGoodsAndFeeNotesThatCannotBeReadAreErrors) {
   EXPECT_EQ(Rows("KD_GL31", {"NOMOR", "CETAK", "OPERATOR"}), std::vector<std::string>{"NOMOR=8 CETAK= OPERATOR="});
 }
 
+}  // namespace
+}  // namespace stock
+
+namespace stock {
+namespace {
+
+namespace key = console::key;
+
+// The raw bytes of a field of every record, blanks kept.
+std::vector<std::string> Stored(frame::Session& session, const std::string& table, const std::string& field) {
+  xbase::WorkArea& area = support::Open(session, table);
+  std::vector<std::string> values;
+  EXPECT_TRUE(area.table().RefreshCount().ok());
+  for (uint32_t recno = 1; recno <= area.table().record_count(); ++recno) {
+    EXPECT_TRUE(area.GoTo(recno).ok());
+    values.push_back(std::string(area.table().Bytes(area.Field(field))));
+  }
+  return values;
+}
+
+class GiftWrapScreenTest : public GiftWrapTest {
+ protected:
+  GiftWrapScreenTest() {
+    frame::Session& s = rig.session;
+    support::AddRows(support::Open(s, "SETUP"), {{{"SETUP", T("CB01")}, {"KET", T("CABANG 01")}}});
+    support::AddRows(support::Open(s, "MASTGDG"), {{{"GUDANG", T("G1")}, {"KDCB", T("CB01")}}});
+    s.ZTGLBATAS = s.ZTGPROSES = s.Today();
+    // The stock seeded comes from a goods receipt, so that the settled folder keeps it.
+    Document("BPBELI", "B1", Day(2026, 12, 1), {{"R1", "G1", 100, 50, 50}, {"D1", "G1", 20, 10, 10}, {"L1", "G1", 50, 5, 5}});
+    CloseAll();
+    support::SettleSmallFolder(data.path());
+    tables = frame::OpenTables(s, GiftWrapTables());
+    const std::vector<TakeOutLine> take_out = {{"G1", "R1", 20, "J1", {4, 0, 0, 4, 0, 0}}};
+    EXPECT_TRUE(SaveTakeOut(s, tables, "CB01", s.Today(), take_out, &take_out_).ok());
+    EXPECT_EQ(take_out_, "        42");
+    CloseAll();
+  }
+
+  std::string take_out_;
+};
+
+// The take-out numbers are stored right-aligned ("        42"): the print entry takes "42" typed short
+// as that number, and so the number the list hands back, and its form moves the stock once.
+TEST_F(GiftWrapScreenTest, TheTakeOutFormTakesANumberTypedShortOrPickedAsStored) {
+  // "42" typed, the form not wanted; then "?" and the list's first row, the form wanted and its print
+  // dialog left; Esc out of the box.
+  rig.term.AddKeys(support::Keys({support::Line("CB01"), support::Line("42"), {'T'}, {'\r'}, support::Line("?"),
+                                  {'\r', 'Y', key::kEsc, key::kEsc}}));
+  ASSERT_TRUE(GL02(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_FALSE(support::Shown(rig.term, "Nomor pemgambilan kertas kado lembaran tidak ada"));
+  EXPECT_EQ(Stored(rig.session, "MTSKDT1", "NOMOR"), std::vector<std::string>{"GLNGCB01          42"});
+  EXPECT_EQ(Stock(), (std::vector<std::string>{"KODE=R1 JUMLAH=80", "KODE=D1 JUMLAH=16", "KODE=L1 JUMLAH=46"}));
+  EXPECT_EQ(Rows("KD_GL11", {"CETAK"}), std::vector<std::string>{"CETAK=T"});
+  CloseAll();
+  support::ExpectVerified(data.path());
+}
+
+
+// The realisation takes the take-out from the list as stored and books its pieces; the results print,
+// the fee note and its print take the results and fee-note numbers typed short as stored.
+TEST_F(GiftWrapScreenTest, TheResultsAndFeeNoteTakeNumbersPickedOrTypedShortAsStored) {
+  support::AddRows(support::Open(rig.session, "SETUP"), {{{"SETUP", T("CABANG01")}, {"KET", T("CB01   CABANG 01")}}});
+  CloseAll();
+  // The header; "?" in EX NOMOR and the list's first row; G1; the four results and five pieces each
+  // as offered (the last Enter opens the next row); F10, saved, a key for the number.
+  rig.term.AddKeys(support::Keys({support::Line("CB01"), {'\r'}, support::Line("?"), {'\r'}, support::Line("G1"),
+                                  {'\r', '\r', '\r', key::kF10, 'Y', ' ', key::kEsc}}));
+  ASSERT_TRUE(GL03(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(support::Shown(rig.term, "Nomor hasil gulung ini adalah          1"));
+  EXPECT_EQ(Stored(rig.session, "KD_GL22", "NO_REFF"), std::vector<std::string>{"        42"});
+  EXPECT_EQ(Rows("KD_GL22", {"NOMOR", "KODE", "GUDANG", "QTY_GL", "PER_GL", "URUT"}),
+            std::vector<std::string>{"NOMOR=1 KODE=J1 GUDANG=G1 QTY_GL=4 PER_GL=5 URUT=1"});
+  EXPECT_EQ(Rows("KD_GL12", {"QTY_LBR", "QTY_GL"}), std::vector<std::string>{"QTY_LBR=20 QTY_GL=20"});
+  CloseAll();
+
+  // "1" typed, the form wanted, and copied to a file.
+  rig.term.AddKeys(support::Keys({support::Line("CB01"), support::Line("1"), {'Y', 'C'}, support::Line("hasil"),
+                                  support::Line(copies.path()), {'y', key::kEsc, key::kEsc}}));
+  ASSERT_TRUE(GL04(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_FALSE(support::Shown(rig.term, "Nomor hasil gulung tidak ada"));
+  EXPECT_EQ(Stored(rig.session, "MTSDBT1", "NOMOR"), std::vector<std::string>{"GLJDCB01           1"});
+  const std::vector<std::string> form = testing::FileLines(copies.File("hasil"));
+  ASSERT_GE(form.size(), 2u);
+  EXPECT_EQ(form[1], std::string(53, ' ') + "NOMOR   :          1");
+  CloseAll();
+
+  // "1" typed in NO. HASIL; F10, saved, a key for the number.
+  rig.term.AddKeys(support::Keys({support::Line("CB01"), {'\r'}, support::Line("1"), {key::kF10, 'Y', ' ', key::kEsc}}));
+  ASSERT_TRUE(GL05(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(support::Shown(rig.term, "Nomor Nota Pembayaran ini adalah          8"));
+  EXPECT_EQ(Stored(rig.session, "KD_GL32", "NO_REFF").front().substr(0, 10), "         1");
+  EXPECT_EQ(Rows("KD_GL32", {"NOMOR", "KODE", "QTY_GL", "TARIF"}),
+            std::vector<std::string>{"NOMOR=8 KODE=J1 QTY_GL=4 TARIF=300.00"});
+  CloseAll();
+
+  // "8" typed, the note copied to a file.
+  rig.term.AddKeys(support::Keys({support::Line("CB01"), support::Line("8"), {'C'}, support::Line("nota"),
+                                  support::Line(copies.path()), {'y', key::kEsc, key::kEsc}}));
+  ASSERT_TRUE(CGL05(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  const std::vector<std::string> note = testing::FileLines(copies.File("nota"));
+  ASSERT_GE(note.size(), 7u);
+  EXPECT_EQ(note[6], "  1 08-12-2026          1 J1         KADO JADI                    4    5   300.00     1,200.00");
+  CloseAll();
+  support::ExpectVerified(data.path());
+}
 }  // namespace
 }  // namespace stock
