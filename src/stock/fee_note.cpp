@@ -80,7 +80,8 @@ xbase::Status SaveFeeNote(frame::Session& session, const frame::OpenedTables& ta
   kind.prefix = "GLNT";
   kind.blank_padded = true;
   kind.taken = documents::TakenNumber::kRefuse;
-  kind.missing = {"", "", false};
+  kind.missing = {"Setup Nomerator nota pembayaran Gulung kado belum ada, minta ke Finance", "", false};
+  kind.taken_alert = [](const std::string& n) { return "Nomor " + n + " nota pembayaran gulung sudah ada"; };
   xbase::WorkArea& notes = tables["kd_gl31"];
   const documents::NumberTaken taken = [&](const std::string& n, bool* held) {
     return xbase::SeekFound(notes, "KD_GL31", Key(notes, branch, n), held);

@@ -35,8 +35,8 @@ xbase::Status ResultFeeLines(const frame::OpenedTables& tables, const std::strin
 xbase::Status FeeNoteOf(const frame::OpenedTables& tables, const std::string& branch, const std::string& number,
                         std::string* note);
 
-// Saves a fee note under the next "GLNT" + branch number; silent when the counter is missing or
-// its number held (*number then empty).
+// Saves a fee note under the next "GLNT" + branch number. A missing counter row or a number already
+// held is told once the locks are given back, and *number stays empty.
 xbase::Status SaveFeeNote(frame::Session& session, const frame::OpenedTables& tables, const std::string& branch,
                           xbase::Date date, const std::vector<FeeLine>& lines, std::string* number);
 

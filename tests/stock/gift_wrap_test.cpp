@@ -446,5 +446,23 @@ TEST_F(GiftWrapScreenTest, TheResultsAndFeeNoteTakeNumbersPickedOrTypedShortAsSt
   CloseAll();
   support::ExpectVerified(data.path());
 }
+
+// A fee note whose branch has no "GLNT" counter row is refused with the words saying so, the clerk stays
+// on his lines, and nothing is written; a number its counter gives that a note already holds is named.
+TEST_F(GiftWrapScreenTest, AFeeNoteRefusedForItsCounterSaysWhy) {
+  support::AddRows(support::Open(rig.session, "SETUP"), {{{"SETUP", T("CB02")}, {"KET", T("CABANG 02")}}});
+  support::AddRows(support::Open(rig.session, "KD_GL31"), {{{"KDCB", T("CB01")}, {"NOMOR", T("         8")}}});
+  CloseAll();
+  // CB02: F10, saved, Enter for the refusal, Esc out of the lines and the header. CB01 the same.
+  const std::vector<int> save = {key::kF10, 'Y', '\r', key::kEsc};
+  rig.term.AddKeys(support::Keys({support::Line("CB02"), {'\r'}, save, support::Line("CB01"), {'\r'}, save, {key::kEsc}}));
+  ASSERT_TRUE(GL05(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(support::ShownWhole(rig.term, "Setup Nomerator nota pembayaran Gulung kado belum ada, minta ke Finance"));
+  EXPECT_TRUE(support::ShownWhole(rig.term, "Nomor          8 nota pembayaran gulung sudah ada"));
+  EXPECT_FALSE(support::Shown(rig.term, "Nomor Nota Pembayaran ini adalah"));
+  EXPECT_EQ(Rows("KD_GL31", {"KDCB", "NOMOR"}), std::vector<std::string>{"KDCB=CB01 NOMOR=8"});
+  EXPECT_EQ(Rows("SETUP", {"SETUP", "KET"})[2], "SETUP=GLNTCB01 KET=7");
+}
 }  // namespace
 }  // namespace stock
