@@ -173,12 +173,19 @@ void Worksheet::SetBorders(std::string_view range, int weight) {
   ForEachCell(range, [weight](CellStyle& style) { style.border_weight = weight; });
 }
 
+bool Worksheet::ValidColour(int colour_index) {
+  if (PaletteColour(colour_index)) return true;
+  return Refuse(xbase::Status::InvalidArgument("colour index " + std::to_string(colour_index), "use 1 to 56"));
+}
+
 void Worksheet::SetFill(std::string_view range, int colour_index) {
-  if (!PaletteColour(colour_index)) {
-    Refuse(xbase::Status::InvalidArgument("colour index " + std::to_string(colour_index), "use 1 to 56"));
-    return;
-  }
+  if (!ValidColour(colour_index)) return;
   ForEachCell(range, [colour_index](CellStyle& style) { style.fill_index = colour_index; });
+}
+
+void Worksheet::SetFontColour(std::string_view range, int colour_index) {
+  if (!ValidColour(colour_index)) return;
+  ForEachCell(range, [colour_index](CellStyle& style) { style.font_colour_index = colour_index; });
 }
 
 void Worksheet::SetNumberFormat(std::string_view text, std::string_view format) {

@@ -35,6 +35,7 @@ struct CellStyle {
   bool centred = false;       // horizontally and vertically
   int border_weight = 0;      // 0 none; the spreadsheet's weights 1 hairline, 2 thin, 4 thick, -4138 medium
   int fill_index = 0;         // 0 none; otherwise a colour of the default palette, 1 to 56
+  int font_colour_index = 0;  // 0 automatic; otherwise a colour of the default palette, 1 to 56
   std::string number_format;  // empty: the column's format, or General
 };
 
@@ -76,6 +77,8 @@ class Worksheet {
   void SetBorders(std::string_view range, int weight);
   // Interior:ColorIndex, a colour of the default palette (1 to 56).
   void SetFill(std::string_view range, int colour_index);
+  // Font:ColorIndex on every cell of the block, a colour of the default palette (1 to 56).
+  void SetFontColour(std::string_view range, int colour_index);
   // NumberFormat of a block of cells, or of whole columns ("C", "B:D").
   void SetNumberFormat(std::string_view range, std::string_view format);
   // Columns(columns):ColumnWidth, in characters.
@@ -99,6 +102,8 @@ class Worksheet {
 
  private:
   bool Refuse(xbase::Status status);
+  // True for a colour of the default palette; any other index is refused.
+  bool ValidColour(int colour_index);
   bool ValidPlace(int row, int column);
   // The block of `text` for a call that works on cells, refusing whole columns.
   bool CellBlock(std::string_view text, CellRange* range);

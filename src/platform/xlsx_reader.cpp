@@ -71,6 +71,7 @@ struct Look {
   std::string font_name;
   double font_size = 0;
   bool bold = false;
+  std::string font_rgb;
   bool centred = false;
   bool wrapped = false;
   std::string border;
@@ -82,13 +83,19 @@ struct Font {
   std::string name;
   double size = 0;
   bool bold = false;
+  std::string rgb;
 };
+
+// "RRGGBB" of a colour element given as ARGB or RGB; empty when it gives none.
+std::string Rgb(const pugi::xml_node& colour) {
+  std::string rgb = colour.attribute("rgb").as_string();
+  return rgb.size() == 8 ? rgb.substr(2) : rgb;
+}
 
 std::string FillColour(const pugi::xml_node& fill) {
   const pugi::xml_node pattern = Child(fill, "patternFill");
   if (std::strcmp(pattern.attribute("patternType").as_string(), "solid") != 0) return "";
-  std::string rgb = Child(pattern, "fgColor").attribute("rgb").as_string();
-  return rgb.size() == 8 ? rgb.substr(2) : rgb;
+  return Rgb(Child(pattern, "fgColor"));
 }
 
 std::string BorderStyle(const pugi::xml_node& border) {
@@ -113,7 +120,7 @@ std::vector<Look> ReadLooks(const pugi::xml_node& styles) {
   EachChild(Child(styles, "fonts"), "font", [&](const pugi::xml_node& font) {
     const pugi::xml_node bold = Child(font, "b");
     fonts.push_back({Child(font, "name").attribute("val").as_string(), Child(font, "sz").attribute("val").as_double(),
-                     bold && bold.attribute("val").as_bool(true)});
+                     bold && bold.attribute("val").as_bool(true), Rgb(Child(font, "color"))});
   });
   std::vector<std::string> fills;
   EachChild(Child(styles, "fills"), "fill", [&](const pugi::xml_node& fill) { fills.push_back(FillColour(fill)); });
@@ -123,7 +130,7 @@ std::vector<Look> ReadLooks(const pugi::xml_node& styles) {
   EachChild(Child(styles, "cellXfs"), "xf", [&](const pugi::xml_node& xf) {
     Look look;
     const std::size_t font = xf.attribute("fontId").as_uint();
-    if (font < fonts.size()) look = {fonts[font].name, fonts[font].size, fonts[font].bold};
+    if (font < fonts.size()) look = {fonts[font].name, fonts[font].size, fonts[font].bold, fonts[font].rgb};
     const std::size_t fill = xf.attribute("fillId").as_uint();
     if (fill < fills.size()) look.fill_rgb = fills[fill];
     const std::size_t border = xf.attribute("borderId").as_uint();
@@ -272,6 +279,7 @@ xbase::Status XlsxReader::ReadSheet(std::size_t index, SheetData* sheet) const {
         cell.font_name = look.font_name;
         cell.font_size = look.font_size;
         cell.bold = look.bold;
+        cell.font_rgb = look.font_rgb;
         cell.centred = look.centred;
         cell.wrapped = look.wrapped;
         cell.border = look.border;

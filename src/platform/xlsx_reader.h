@@ -24,6 +24,7 @@ struct SheetCell {
   std::string font_name;
   double font_size = 0;
   bool bold = false;
+  std::string font_rgb;       // "RRGGBB" of the font's colour, empty when automatic
   bool centred = false;       // horizontally and vertically
   bool wrapped = false;       // text wraps inside the cell
   std::string border;         // the style of its edges ("thin", "medium", ...) when all four share one

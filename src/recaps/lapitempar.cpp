@@ -15,6 +15,10 @@
 namespace recaps {
 namespace {
 
+// The font colours (of the spreadsheet's palette) of the Pareto class names and the group names.
+constexpr int kClassColour = 3;  // red
+constexpr int kGroupColour = 5;  // blue
+
 struct Line {
   std::string code, name, pareto, group;
   std::vector<std::string> items;
@@ -89,15 +93,19 @@ xbase::Status LAPITEMPAR(frame::Session& session, const Args&) {
                    WriteTargetColumns(sheet, row, sums, 4);
                    MarkRow(sheet, row, columns, true, fill);
                  };
+                 // A class or group name heading its rows, bold, in its colour.
+                 const auto heading = [&](const std::string& name, int colour) {
+                   sheet.SetValue(++row, 2, name);
+                   MarkRow(sheet, row, columns, true);
+                   sheet.SetFontColour("B" + std::to_string(row), colour);
+                 };
                  for (const CodeName& pareto : classes) {
                    std::vector<double> class_sums;
-                   sheet.SetValue(++row, 2, pareto.name);
-                   MarkRow(sheet, row, columns, true);
+                   heading(pareto.name, kClassColour);
                    for (const CodeName& group : groups) {
                      const std::vector<const Line*> members = Members(lines, pareto, group);
                      if (members.empty()) continue;
-                     sheet.SetValue(++row, 2, group.name);
-                     MarkRow(sheet, row, columns, true);
+                     heading(group.name, kGroupColour);
                      std::vector<double> group_sums;
                      int number = 0;
                      for (const Line* line : members) {

@@ -154,6 +154,7 @@ TEST(WorkbookTest, RefusedCallsAreKeptAndReported) {
             "sheet S: range 'A4:': not a cell, block or column such as A4, A4:B5 or B:D");
   EXPECT_EQ(first_refusal([](Worksheet& s) { s.Bold("A:B"); }), "sheet S: range 'A:B': give a block of cells such as A4:D9");
   EXPECT_EQ(first_refusal([](Worksheet& s) { s.SetFill("A1", 57); }), "sheet S: colour index 57: use 1 to 56");
+  EXPECT_EQ(first_refusal([](Worksheet& s) { s.SetFontColour("A1", 0); }), "sheet S: colour index 0: use 1 to 56");
   EXPECT_EQ(first_refusal([](Worksheet& s) { s.SetBorders("A1", 3); }), "sheet S: border weight 3: use 1, 2, 4 or -4138");
   EXPECT_EQ(first_refusal([](Worksheet& s) { s.SetValue(0, 1, "x"); }), "sheet S: cell (0, 1): outside the sheet");
   EXPECT_EQ(first_refusal([](Worksheet& s) {

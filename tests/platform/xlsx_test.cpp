@@ -47,6 +47,7 @@ Workbook RecapWorkbook() {
     sheet.SetNumber(7, 3, 1500);
     sheet.SetFill("A7:D7", 6);
     sheet.SetFill("A8:D8", 34);
+    sheet.SetFontColour("A7", 3);
     sheet.Bold("A7:D8");
     sheet.SetBorders("A6:D8", 2);
     sheet.SetNumberFormat("C:D", "#,##0_);[Red](#,##0)");
@@ -101,6 +102,10 @@ TEST(XlsxTest, WhatTheWriterWroteReadsBackCellForCell) {
   EXPECT_EQ(subtotal->text, "JUMLAH GROUP A");
   EXPECT_TRUE(subtotal->bold);
   EXPECT_EQ(subtotal->fill_rgb, "FFFF00");
+  EXPECT_EQ(subtotal->font_rgb, "FF0000");
+  EXPECT_EQ(sheet.Find(7, 3)->font_rgb, "");  // bold on the same fill, its own look
+  EXPECT_TRUE(sheet.Find(7, 3)->bold);
+  EXPECT_EQ(code->font_rgb, "");
   EXPECT_EQ(sheet.Find(8, 4)->fill_rgb, "CCFFFF");
   EXPECT_EQ(sheet.Find(8, 4)->kind, SheetCell::Kind::kEmpty);
   EXPECT_EQ(sheet.Find(9, 1), nullptr);

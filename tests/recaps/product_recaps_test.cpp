@@ -215,6 +215,18 @@ TEST_F(ProductRecapsTest, TheParetoRecapGroupsLinesByClassAndGroup) {
                                          "||JUMLAH PARETO B|0", "||TOTAL|18"};
   for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(SheetRow(sheet, 6 + static_cast<int>(i), 4), rows[i]) << i;
   EXPECT_EQ(sheet.Find(13, 3)->fill_rgb, "FFFF00");
+  // Class names bold in red, group names bold in blue; the lines and sums in the automatic colour.
+  const auto look = [&](int row, int column) {
+    const platform::SheetCell* cell = sheet.Find(row, column);
+    return cell == nullptr ? std::string("none") : cell->font_rgb + (cell->bold ? " bold" : "");
+  };
+  EXPECT_EQ(look(6, 2), "FF0000 bold");
+  EXPECT_EQ(look(14, 2), "FF0000 bold");
+  EXPECT_EQ(look(7, 2), "0000FF bold");
+  EXPECT_EQ(look(10, 2), "0000FF bold");
+  EXPECT_EQ(look(8, 3), "");
+  EXPECT_EQ(look(9, 3), " bold");
+  EXPECT_EQ(look(19, 3), " bold");
 }
 
 }  // namespace
