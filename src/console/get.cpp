@@ -208,14 +208,14 @@ class FieldEditor {
   }
 
   // After a refusal: the field starts over as when it was entered, showing the variable's value (which
-  // the check may have changed); for a number, and a picture with "@K", the first key typed replaces
-  // it whole again.
+  // the check may have changed); for a number, a picture with "@K" and a field retyped after a
+  // refusal, the first key typed replaces it whole again.
   void Restart() {
     Reload();
     entry_ = Entry();
     full_ = false;
-    clear_pending_ = ClearsOnFirstKey();
-    if (kind_ == Kind::kNumber) slot_ = 0;
+    clear_pending_ = ClearsOnFirstKey() || (kind_ == Kind::kText && field_.retype_after_refusal);
+    if (kind_ == Kind::kNumber || field_.retype_after_refusal) slot_ = 0;
   }
 
   // Show the variable's value again (after a check changed it).
@@ -474,6 +474,7 @@ bool EditValue(Console& con, int row, int col, xbase::Value* value, const std::s
   };
   GetList gets;
   GetField& field = gets.Add(row, col, target, picture);
+  field.retype_after_refusal = true;
   if (valid) {
     field.valid = [&] {
       xbase::Value checked = edited();

@@ -29,6 +29,9 @@ struct GetField {
   // "unselected,selected" colours; empty takes the unselected and enhanced slots of the
   // current setting.
   std::string colour;
+  // After VALID refused the field's value, the first key typed replaces it whole, a text as a
+  // number does (the cells of a list).
+  bool retype_after_refusal = false;
 };
 
 struct ReadResult {
@@ -77,8 +80,9 @@ class GetList {
 using ValueCheck = std::function<bool(xbase::Value* value)>;
 
 // Edit one value in place with a GET at a position, in the given colours; the value keeps its
-// type (and a number its width and decimals). True when it took a new value; *escaped (when
-// asked for) tells whether the edit was left with Esc.
+// type (and a number its width and decimals). A value the check refused is replaced whole by the
+// first key typed after the refusal. True when it took a new value; *escaped (when asked for) tells
+// whether the edit was left with Esc.
 bool EditValue(Console& con, int row, int col, xbase::Value* value, const std::string& picture, Attr unselected,
                Attr selected, const ValueCheck& valid = {}, bool* escaped = nullptr);
 

@@ -74,5 +74,30 @@ TEST(LineEditorTest, AfterAnEditTheScreenPlacesTheCursorAndEdgesSoundTheirOwnTon
   EXPECT_EQ(rig.term.tones(), (std::vector<std::pair<int, int>>{{400, 55}, {200, 55}, {300, 55}}));
 }
 
+// A text cell refused by its check is typed again from its start: the first key after the refusal
+// replaces what the cell holds, and an editing key still edits it in place.
+TEST(LineEditorTest, ATextCellRefusedIsReplacedByTheFirstKeyTypedAfter) {
+  std::vector<int> keys = support::Keys({support::Line("SJ-0001"), support::Line("SJ-0003"), support::Line("SJ-0001"),
+                                         {key::kEnd, key::kBackspace}, support::Line("2"), {key::kF10}});
+  support::ConsoleRig rig(keys);
+  console::ValueTable rows = {{Value::Num(1), Value::Text("          ")}, {Value::Num(2), Value::Text("          ")}};
+  int idx = 1;
+  console::ArrayBrowse browse(&rows, {"NO", "NOMOR SJ"}, {"99", "@!"}, {5, 0, 12, 79}, "W/n,N/W", 1, &idx);
+  std::vector<std::string> checked;
+  LineEditorHooks hooks;
+  // Only SJ-0003 and SJ-0002 are on file.
+  hooks.check = [&](Value* value) {
+    checked.push_back(value->text());
+    return value->text() == "SJ-0003   " || value->text() == "SJ-0002   ";
+  };
+  hooks.after_edit = [&](int) { browse.Skip(1); };
+  hooks.other_key = [](int pressed) { return pressed == key::kF10; };
+  RunLineEditor(rig.con, browse, 2, 2, hooks);
+  EXPECT_EQ(checked, (std::vector<std::string>{"SJ-0001   ", "SJ-0003   ", "SJ-0001   ", "SJ-0002   "}));
+  EXPECT_EQ(rows[0][1].text(), "SJ-0003   ");
+  EXPECT_EQ(rows[1][1].text(), "SJ-0002   ");
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+}
+
 }  // namespace
 }  // namespace frame

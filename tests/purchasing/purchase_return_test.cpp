@@ -152,6 +152,32 @@ TEST_F(PurchaseReturnTest, SavingTakesTheGoodsOutAndADeletedLinePutsThemBack) {
   EXPECT_TRUE(line.deleted());
 }
 
+// A cell refused by its check is typed again from its start: the code typed after a refused "ZZ" is
+// "A1", not "ZZA1", and the quantity typed after a refused 31 is 5, not 315.
+TEST_F(PurchaseReturnTest, ACellRefusedIsReplacedByWhatIsTypedNext) {
+  AddRows(*rig.session.tables().Area("mastsup"), {{{"KODE", T("S1")}, {"NAMA", T("PT. LOGISTIK")}}});
+  AddRows(*rig.session.tables().Area("perush"), {{{"KODE", T("01")}, {"NAMA", T("PT. PALUNDA")}}});
+  rig.session.ZTGPROSES = xbase::Date::FromYmd(2026, 12, 1);
+  rig.session.ZTGLBATAS = xbase::Date::FromYmd(2026, 12, 8);
+  rig.session.ZHARIBATAS = "10";
+  rig.term.AddKeys(Keys({{key::kEnter, key::kEnter}, Line("S1"), {key::kEnter, key::kEnter, key::kEnter, key::kEnter},
+                         Line("01"), Line("R1"), Line("ZZ"), {' '}, Line("A1"),
+                         {key::kRight, key::kRight, key::kRight, key::kRight}, Line("31"), {' '}, Line("5"),
+                         {key::kF10, 'Y', ' ', key::kEsc}}));
+  ASSERT_TRUE(RTBELI(rig.session, {}).ok());
+  EXPECT_TRUE(support::Shown(rig.term, "Kode barang ZZ tidak terdaftar"));
+  EXPECT_TRUE(support::Shown(rig.term, "Stock Tidak Cukup"));
+  EXPECT_TRUE(support::Shown(rig.term, "Retur PEMBELIAN ini disimpan dengan nomor : 0000000017"));
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  ASSERT_NO_FATAL_FAILURE(Reopen());
+  xbase::WorkArea& line = *rig.session.tables().Area("rtbeli2");
+  ASSERT_EQ(line.table().record_count(), 1u);
+  ASSERT_TRUE(line.GoTo(1).ok());
+  EXPECT_EQ(line.Text("KODE"), "A1        ");
+  EXPECT_EQ(line.Number("QUANTITY"), 5);
+  EXPECT_EQ(Stock(), 25);
+}
+
 // A branch without its counter row is told by the counter's key and saves nothing.
 TEST_F(PurchaseReturnTest, ABranchWithoutItsCounterIsToldByNameAndNothingIsSaved) {
   ASSERT_TRUE(Type(1, kReceipt, T("R1")));
