@@ -13,6 +13,7 @@
 #include "pickers/picker_support.h"
 #include "returns/request_view.h"
 #include "returns/requests.h"
+#include "returns/return_instrument.h"
 #include "returns/return_procedures.h"
 #include "returns/return_tables.h"
 #include "xbase/date_functions.h"
@@ -45,8 +46,11 @@ void ShowRequest(console::Console& con, const Draft& request) {
   }
 }
 
-// Shows each pending request and asks for its approval; Esc on the date or reason stops.
-xbase::Status ApproveAll(frame::Session& session, xbase::WorkArea& goods, const RequestFiles& files) {
+// Shows each pending request and asks for its approval; Esc on the date or reason stops. The second
+// reason must be a return code of the settlement kinds (`kinds`): the realisation spends the return
+// with it and refuses any other.
+xbase::Status ApproveAll(frame::Session& session, xbase::WorkArea& goods, xbase::WorkArea& kinds,
+                         const RequestFiles& files) {
   console::Console& con = session.console();
   std::vector<uint32_t> pending;
   xbase::WorkArea& head = files.headers;
@@ -63,7 +67,7 @@ xbase::Status ApproveAll(frame::Session& session, xbase::WorkArea& goods, const 
     con.Say(22, 1, "Alasan 2         :", con.colours().standard);
     console::GetList form;
     form.Add(21, 20, &date);
-    form.Add(22, 20, &reason2, "@S50");
+    form.Add(22, 20, &reason2, "@S50").valid = [&] { return IsReturnCode(session, kinds, reason2); };
     if (form.Read(con).escaped) break;
     const int key = console::PESAN(con, "Tekan huruf A untuk approval, lainnya batal");
     if (std::toupper(key) != 'A') continue;
@@ -87,11 +91,11 @@ xbase::Status APPRT1(frame::Session& session, const Arguments&) {
   xbase::Status s;
   // Request files missing from the folder typed are named by the opener.
   if (!form.Read(con).escaped) {
-    const frame::OpenedTables tables = frame::OpenTables(session, {"MASTBRJ", "SRTJLN1", "MASTCUS"});
+    const frame::OpenedTables tables = frame::OpenTables(session, {"MASTBRJ", "SRTJLN1", "MASTCUS", "MASTJNS"});
     const std::optional<RequestFiles> files =
         tables ? OpenRequestFiles(session, xbase::AllTrim(folder)) : std::nullopt;
     if (files) {
-      s = ApproveAll(session, tables["MASTBRJ"], *files);
+      s = ApproveAll(session, tables["MASTBRJ"], tables["MASTJNS"], *files);
       CloseRequestFiles(session);
     }
   }

@@ -11,6 +11,7 @@
 #include "returns/draft.h"
 #include "returns/realisation.h"
 #include "returns/request_view.h"
+#include "returns/return_procedures.h"
 #include "returns/requests.h"
 #include "returns/return_forms.h"
 #include "returns/return_tables.h"
@@ -394,6 +395,26 @@ TEST_F(ReturnFlowTest, AReasonThatIsNoReturnCodeAndAGiroNumberAreRefused) {
   EXPECT_EQ(Message(), "Nomor Ini sudah dipakai");
   EXPECT_FALSE(GETDRAFT(rig.session, Drafts(), "SJ1", &draft));
   EXPECT_EQ(Message(), "Nomor Ini sudah dipakai");
+}
+
+// Head office cannot approve a request with a second reason that is no return code: the reason is
+// refused at the approval, and the code typed after it is approved and realised.
+TEST_F(ReturnFlowTest, TheApprovalRefusesASecondReasonThatIsNoReturnCode) {
+  EnterDraft();
+  Send();
+  CloseRequestFiles(rig.session);
+  rig.session.CloseTables();
+  rig.term.AddKeys(support::Keys({support::Line(exchange.path()), {console::key::kEnter}, support::Line("XX"), {' '},
+                                  {console::key::kHome}, support::Line("R2"), {'A'}}));
+  ASSERT_TRUE(APPRT1(rig.session, {}).ok());
+  EXPECT_TRUE(support::Shown(rig.term, "Alasan 2 [XX] bukan kode jenis retur"));
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  OpenFiles();
+  EXPECT_EQ(Field(kRequestHeaders, "NOMOR", "RT-01", "SETUJU"), std::string(kApprovalMarker));
+  EXPECT_EQ(Field(kRequestHeaders, "NOMOR", "RT-01", "ALASAN2"), "R2");
+  EXPECT_EQ(Realise(), std::vector<Outcome>{Outcome::kRealised});
+  EXPECT_DOUBLE_EQ(Stock(), 62);
+  EXPECT_EQ(Field("GIRODBT", "NOMOR", "RT-01", "KET"), "RTR2");
 }
 
 // A draft sent as a request keeps every field it travels with, and the request reads back as the
