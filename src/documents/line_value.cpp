@@ -1,8 +1,12 @@
 // The figures of a document line: its value after the line's two discounts, a value after the
-// header's two discounts, and a quantity in pieces split into cartons, packs and pieces.
+// header's two discounts, and a quantity in pieces split into cartons, packs and pieces by the sizes
+// of its goods.
 #include "documents/line_value.h"
 
 #include <cmath>
+
+#include "xbase/keyed_read.h"
+#include "xbase/text_functions.h"
 
 namespace documents {
 
@@ -20,6 +24,17 @@ CartonSplit SplitCartons(double quantity, double dos, double pak) {
   split.packs = WholeTimes(quantity - split.cartons * dos, pak);
   split.pieces = quantity - split.cartons * dos - split.packs * pak;
   return split;
+}
+
+xbase::Status ReadCartonSizes(xbase::WorkArea& goods, std::string_view code, double* dos, double* pak) {
+  bool found = false;
+  *dos = *pak = 0;
+  const xbase::Status s = xbase::SeekFound(goods, "MASTBRJ1", goods.PadToField("KODE", xbase::RTrim(code)), &found);
+  if (s.ok() && found) {
+    *dos = goods.Number("DOS");
+    *pak = goods.Number("PAK");
+  }
+  return s;
 }
 
 }  // namespace documents

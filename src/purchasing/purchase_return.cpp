@@ -4,6 +4,7 @@
 
 #include "console/message.h"
 #include "console/status_words.h"
+#include "documents/line_value.h"
 #include "frame/code_pick.h"
 #include "frame/grid_cells.h"
 #include "frame/status_display.h"
@@ -291,19 +292,10 @@ bool CheckReturnCell(frame::Session& session, const frame::OpenedTables& tables,
     case kPacks:
     case kPieces: {
       if (value->number() < 0) return false;
+      double dos = 0, pak = 0;
+      if (!frame::Checked(session, documents::ReadCartonSizes(tables["mastbrj"], Cell(line, kCode), &dos, &pak))) return false;
       const double before = Figure(line, column);
       SetNumber(&line, column, value->number());
-      xbase::WorkArea& goods = tables["mastbrj"];
-      double dos = 0, pak = 0;
-      bool found = false;
-      if (!frame::Checked(session, SeekGoods(goods, Cell(line, kCode), &found))) {
-        SetNumber(&line, column, before);
-        return false;
-      }
-      if (found) {
-        dos = goods.Number("DOS");
-        pak = goods.Number("PAK");
-      }
       const double pieces = Figure(line, kBoxes) * dos + Figure(line, kPacks) * pak + Figure(line, kPieces);
       if (!TakeQuantity(session, stock, ret, index, pieces)) {
         SetNumber(&line, column, before);
@@ -311,12 +303,21 @@ bool CheckReturnCell(frame::Session& session, const frame::OpenedTables& tables,
       }
       return true;
     }
-    case kQuantity:
+    case kQuantity: {
       if (value->number() < 0) {
         *value = xbase::Value::Num(0, 9, 0);
         return false;
       }
-      return TakeQuantity(session, stock, ret, index, value->number());
+      // A quantity typed as it stands is broken into boxes, packs and pieces, which are stored with it.
+      double dos = 0, pak = 0;
+      if (!frame::Checked(session, documents::ReadCartonSizes(tables["mastbrj"], Cell(line, kCode), &dos, &pak))) return false;
+      if (!TakeQuantity(session, stock, ret, index, value->number())) return false;
+      const documents::CartonSplit split = documents::SplitCartons(value->number(), dos, pak);
+      SetNumber(&line, kBoxes, split.cartons);
+      SetNumber(&line, kPacks, split.packs);
+      SetNumber(&line, kPieces, split.pieces);
+      return true;
+    }
     default: return true;
   }
 }

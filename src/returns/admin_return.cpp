@@ -129,14 +129,8 @@ class AdminSave {
  private:
   xbase::Status WriteLine(const std::string& document, const AdminLine& line, int position) {
     double dos = 0, pak = 0;
-    bool found = false;
-    xbase::WorkArea& goods = tables_["MASTBRJ"];
-    xbase::Status s = SeekExact(goods, "MASTBRJ1", "KODE", line.code, &found);
+    xbase::Status s = documents::ReadCartonSizes(tables_["MASTBRJ"], line.code, &dos, &pak);
     if (!s.ok()) return s;
-    if (found) {
-      dos = goods.Number("DOS");
-      pak = goods.Number("PAK");
-    }
     const documents::CartonSplit split = documents::SplitCartons(line.quantity, dos, pak);
     s = documents::AppendRecord(
         session_.console(), tables_["RTJUAL2"],

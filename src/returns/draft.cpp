@@ -202,15 +202,21 @@ bool TakeNoteLine(frame::Session& session, const frame::OpenedTables& tables, Dr
 }
 
 xbase::Status CountPieces(xbase::WorkArea& goods, DraftLine* line) {
-  bool found = false;
   double dos = 0, pak = 0;
-  const xbase::Status s = SeekExact(goods, "MASTBRJ1", "KODE", line->code, &found);
+  const xbase::Status s = documents::ReadCartonSizes(goods, line->code, &dos, &pak);
+  if (s.ok()) line->quantity = line->boxes * dos + line->packs * pak + line->pieces;
+  return s;
+}
+
+xbase::Status SplitQuantity(xbase::WorkArea& goods, DraftLine* line, double quantity) {
+  double dos = 0, pak = 0;
+  const xbase::Status s = documents::ReadCartonSizes(goods, line->code, &dos, &pak);
   if (!s.ok()) return s;
-  if (found) {
-    dos = goods.Number("DOS");
-    pak = goods.Number("PAK");
-  }
-  line->quantity = line->boxes * dos + line->packs * pak + line->pieces;
+  const documents::CartonSplit split = documents::SplitCartons(quantity, dos, pak);
+  line->quantity = quantity;
+  line->boxes = split.cartons;
+  line->packs = split.packs;
+  line->pieces = split.pieces;
   return s;
 }
 

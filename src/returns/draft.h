@@ -97,6 +97,9 @@ bool TakeNoteLine(frame::Session& session, const frame::OpenedTables& tables, Dr
 // The quantity from boxes, packs and pieces with the sizes of the goods in `goods` (MASTBRJ); goods
 // that cannot be read are the error and leave the quantity as it was.
 xbase::Status CountPieces(xbase::WorkArea& goods, DraftLine* line);
+// A quantity typed as it stands, broken into boxes, packs and pieces with the same sizes; goods that
+// cannot be read are the error and leave the line as it was.
+xbase::Status SplitQuantity(xbase::WorkArea& goods, DraftLine* line, double quantity);
 
 // SAVEDRF without its question: the header written (appended when new), the stored lines rewritten
 // in place from the lines with goods, rows left over deleted. Header and rows are locked before the

@@ -153,7 +153,7 @@ bool CHKISI(frame::Session& session, const frame::OpenedTables& tables, Draft* d
         *value = Value::Num(0);
         return false;
       }
-      line.quantity = value->number();
+      if (!frame::Checked(session, SplitQuantity(tables["MASTBRJ"], &line, value->number()))) return false;
       break;
     case kDisc1: line.discount1 = value->number(); break;
     case kDisc2: line.discount2 = value->number(); break;

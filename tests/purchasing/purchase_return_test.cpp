@@ -175,7 +175,32 @@ TEST_F(PurchaseReturnTest, ACellRefusedIsReplacedByWhatIsTypedNext) {
   ASSERT_TRUE(line.GoTo(1).ok());
   EXPECT_EQ(line.Text("KODE"), "A1        ");
   EXPECT_EQ(line.Number("QUANTITY"), 5);
+  EXPECT_EQ(line.Number("Q_PAK"), 1);
   EXPECT_EQ(Stock(), 25);
+}
+
+// A quantity typed as it stands is broken into cartons, packs and pieces, stored beside it: 27 pieces
+// of goods packed 5 a pack and 10 a carton are 2 cartons, 1 pack and 2 pieces.
+TEST_F(PurchaseReturnTest, AQuantityTypedAsItStandsIsStoredAsCartonsPacksAndPieces) {
+  ASSERT_TRUE(Type(1, kReceipt, T("R1")));
+  ASSERT_TRUE(Type(1, kCode, T("A1")));
+  ASSERT_TRUE(Type(1, kBoxes, N(1)));
+  ASSERT_TRUE(Type(1, kQuantity, N(27)));
+  EXPECT_EQ(Cell(1, kBoxes), 2);
+  EXPECT_EQ(Cell(1, kPacks), 1);
+  EXPECT_EQ(Cell(1, kPieces), 2);
+  // Refused beyond the stock: the line keeps what it had.
+  rig.term.AddKeys({key::kEnter});
+  EXPECT_FALSE(Type(1, kQuantity, N(31)));
+  EXPECT_EQ(Cell(1, kQuantity), 27);
+  EXPECT_EQ(Cell(1, kBoxes), 2);
+  ASSERT_TRUE(SaveReturn(rig.session, tables, &ret).ok());
+  xbase::WorkArea& line = *rig.session.tables().Area("rtbeli2");
+  ASSERT_TRUE(line.GoTo(1).ok());
+  EXPECT_EQ(line.Number("QUANTITY"), 27);
+  EXPECT_EQ(line.Number("Q_BOX"), 2);
+  EXPECT_EQ(line.Number("Q_PAK"), 1);
+  EXPECT_EQ(line.Number("Q_PCS"), 2);
 }
 
 // A branch without its counter row is told by the counter's key and saves nothing.

@@ -131,5 +131,29 @@ TEST(DemoReturnTest, ANewDraftTakesALineFromADeliveryNote) {
             "SJ-0001");
 }
 
+// A quantity typed into a draft line as it stands is stored broken into cartons, packs and pieces:
+// 215 pieces of goods packed 10 a pack and 200 a carton are 1 carton, 1 pack and 5 pieces.
+TEST(DemoReturnTest, AQuantityTypedAsItStandsIsStoredAsCartonsPacksAndPieces) {
+  const frame::ProcedureRegistry registry = support::TestRegistry();
+  support::TempFolder scratch;
+  support::SessionRig rig;
+  MakeSite(scratch, "branch", registry, &rig);
+  rig.session.ZTGLBATAS = rig.session.Today();
+  rig.session.ZTGPROSES = xbase::Date::FromYmd(2026, 12, 31);
+  const site::DemoGoods& goods = site::DemoGoodsList().front();
+  ASSERT_EQ(goods.dos, 200);
+  ASSERT_EQ(goods.pak, 10);
+  rig.term.AddKeys(Keys({Line("RTD-0009"), Line("J0001"), {key::kEnter}, Line("01"), {key::kEnter, key::kEnter},
+                         Line("S001"), {key::kEnter, key::kEnter}, Line("SJ-0001"), Line(goods.kode),
+                         {key::kRight, key::kRight, key::kRight}, Line("215"), {key::kF10, 'Y'}, {key::kEsc}}));
+  ASSERT_TRUE(DRAFTR1(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(rig.session.tables().CloseAll().ok());
+  EXPECT_DOUBLE_EQ(Number(rig, "DRAFTR2", "RTD-0009", "QUANTITY"), 215);
+  EXPECT_DOUBLE_EQ(Number(rig, "DRAFTR2", "RTD-0009", "BOX"), 1);
+  EXPECT_DOUBLE_EQ(Number(rig, "DRAFTR2", "RTD-0009", "PAK"), 1);
+  EXPECT_DOUBLE_EQ(Number(rig, "DRAFTR2", "RTD-0009", "PCS"), 5);
+}
+
 }  // namespace
 }  // namespace returns
