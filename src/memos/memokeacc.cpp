@@ -102,7 +102,7 @@ bool Save(frame::Session& session, const frame::OpenedTables& tables, MemoForm& 
   }
   const auto outcome = [](const console::ValueRow& row) -> FieldValues {
     return {{"TG_KIRIM", DateCell(CellDate(row, kBackReal))},
-            {"JAM_KIRIM", xbase::Value::Text(CellText(row, kBackTime))},
+            {"JAM_KIRIM", xbase::Value::Text(CellTime(row, kBackTime))},
             {"NOTES", xbase::Value::Text(CellText(row, kBackReason))},
             {"TERKIRIM", xbase::Value::Logical(CellFlag(row, kBackSent))}};
   };

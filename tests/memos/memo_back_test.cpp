@@ -57,6 +57,22 @@ TEST_F(MemoBackTest, ChangedReasonRewritesTheOutcomeAndARemovedLineLeavesIt) {
   EXPECT_TRUE(back.deleted());
 }
 
+// A time left empty is stored empty, not as the picture's ":"; a time typed is stored as shown, on the
+// memo back's line and on the admin memo's.
+TEST_F(MemoBackTest, AnEmptyTimeIsStoredEmpty) {
+  Keys({Line("B2"), Line("0000000005"), {kEnter, kEnter, kEnter}, {kRight, kRight, kRight, kRight, kEnter, kEnter},
+        {kDown, console::key::kLeft}, Line("0930"), {kF10, 'Y', kEsc}});
+  ASSERT_TRUE(Run(MEMOKEACC));
+  for (const char* table : {"MEMGDG2", "MEMADM2"}) {
+    xbase::WorkArea& lines = Reopen(table);
+    ASSERT_TRUE(lines.GoTo(1).ok());
+    EXPECT_EQ(lines.Text("INVOICE").substr(0, 6), "SJ0001");
+    EXPECT_EQ(lines.Text("JAM_KIRIM"), "     ") << table;
+    ASSERT_TRUE(lines.GoTo(2).ok());
+    EXPECT_EQ(lines.Text("JAM_KIRIM"), "09:30") << table;
+  }
+}
+
 TEST_F(MemoBackTest, ADriverMemoWhoseNotesAreBackGivesOnlyTheEmptyRow) {
   AddMemo("MEMDRV1", "MEMDRV2", "0000000008", Day(8), false,
           {{{"INVOICE", T("SJ0001")}, {"TG_KIRIM", D(Day(9))}}, {{"INVOICE", T("SJ0002")}, {"TG_KIRIM", D(Day(9))}}});
