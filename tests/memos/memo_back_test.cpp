@@ -73,6 +73,23 @@ TEST_F(MemoBackTest, AnEmptyTimeIsStoredEmpty) {
   }
 }
 
+// A note refused in the list is typed again whole: "SJ0002" typed after the refused "SJ0001" is the
+// note taken, not "SJ0001SJ0002", and the reason typed on its row after it is saved.
+TEST_F(MemoBackTest, ANoteRefusedInTheListIsReplacedByTheNoteTypedNext) {
+  Keys({Line("B2"), Line("0000000005"), {kEnter, kEnter, kEnter, kDown}, Line("SJ0001"), {' '}, Line("SJ0002"),
+        {kRight, kRight, kRight, kRight}, Line("TOKO TUTUP"), {kF10, 'Y', kEsc}});
+  ASSERT_TRUE(Run(MEMOKEACC));
+  EXPECT_TRUE(Shown(rig.term, "nomor sj SJ0001 telah diisikan pada urutan ke 1"));
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_EQ(rig.term.overruns(), 0);
+  xbase::WorkArea& back = Reopen("MEMGDG2");
+  ASSERT_EQ(back.table().record_count(), 2u);
+  ASSERT_TRUE(back.GoTo(2).ok());
+  EXPECT_FALSE(back.deleted());
+  EXPECT_EQ(std::string(xbase::RTrim(back.Text("INVOICE"))), "SJ0002");
+  EXPECT_EQ(std::string(xbase::RTrim(back.Text("NOTES"))), "TOKO TUTUP");
+}
+
 TEST_F(MemoBackTest, ADriverMemoWhoseNotesAreBackGivesOnlyTheEmptyRow) {
   AddMemo("MEMDRV1", "MEMDRV2", "0000000008", Day(8), false,
           {{{"INVOICE", T("SJ0001")}, {"TG_KIRIM", D(Day(9))}}, {{"INVOICE", T("SJ0002")}, {"TG_KIRIM", D(Day(9))}}});
