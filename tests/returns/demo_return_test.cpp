@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "console/keys.h"
 #include "returns/return_procedures.h"
@@ -109,23 +110,30 @@ TEST(DemoReturnTest, ACopiedFolderSendsIntoItsOwnTransferFolder) {
   EXPECT_EQ(requests(original), 0);
 }
 
+// A new draft RTD-0009 of customer J0001 typed into a demo branch folder made in `scratch`: its
+// header, the note SJ-0001 and the first demo goods on its line, then `rest`, saved with F10.
+void TypeNewDraft(const support::TempFolder& scratch, const frame::ProcedureRegistry& registry,
+                  support::SessionRig* rig, const std::vector<int>& rest) {
+  MakeSite(scratch, "branch", registry, rig);
+  rig->session.ZTGLBATAS = rig->session.Today();
+  rig->session.ZTGPROSES = xbase::Date::FromYmd(2026, 12, 31);
+  rig->term.AddKeys(Keys({Line("RTD-0009"), Line("J0001"), {key::kEnter}, Line("01"), {key::kEnter, key::kEnter},
+                          Line("S001"), {key::kEnter, key::kEnter}, Line("SJ-0001"),
+                          Line(site::DemoGoodsList().front().kode), rest, {key::kF10, 'Y'}, {key::kEsc}}));
+  ASSERT_TRUE(DRAFTR1(rig->session, {}).ok());
+  EXPECT_EQ(rig->term.keys_left(), 0u);
+  EXPECT_TRUE(rig->session.tables().CloseAll().ok());
+}
+
 // A new return draft takes its lines from a delivery note: the note's number typed into the line
 // editor is checked and kept, and the draft is saved with its line.
 TEST(DemoReturnTest, ANewDraftTakesALineFromADeliveryNote) {
   const frame::ProcedureRegistry registry = support::TestRegistry();
   support::TempFolder scratch;
   support::SessionRig rig;
-  MakeSite(scratch, "branch", registry, &rig);
-  rig.session.ZTGLBATAS = rig.session.Today();
-  rig.session.ZTGPROSES = xbase::Date::FromYmd(2026, 12, 31);
   const site::DemoGoods& goods = site::DemoGoodsList().front();
-  rig.term.AddKeys(Keys({Line("RTD-0009"), Line("J0001"), {key::kEnter}, Line("01"), {key::kEnter, key::kEnter},
-                         Line("S001"), {key::kEnter, key::kEnter},
-                         Line("SJ-0001"), Line(goods.kode), Line("1"), {key::kF10, 'Y'}, {key::kEsc}}));
-  ASSERT_TRUE(DRAFTR1(rig.session, {}).ok());
+  ASSERT_NO_FATAL_FAILURE(TypeNewDraft(scratch, registry, &rig, Line("1")));
   EXPECT_TRUE(support::Shown(rig.term, "SJ-0001"));
-  EXPECT_EQ(rig.term.keys_left(), 0u);
-  EXPECT_TRUE(rig.session.tables().CloseAll().ok());
   EXPECT_DOUBLE_EQ(Number(rig, "DRAFTR2", "RTD-0009", "QUANTITY"), goods.dos);
   EXPECT_EQ(support::StoredText(Open(rig.session, "DRAFTR2"), Open(rig.session, "DRAFTR2").recno(), "INVOICE"),
             "SJ-0001");
@@ -137,18 +145,11 @@ TEST(DemoReturnTest, AQuantityTypedAsItStandsIsStoredAsCartonsPacksAndPieces) {
   const frame::ProcedureRegistry registry = support::TestRegistry();
   support::TempFolder scratch;
   support::SessionRig rig;
-  MakeSite(scratch, "branch", registry, &rig);
-  rig.session.ZTGLBATAS = rig.session.Today();
-  rig.session.ZTGPROSES = xbase::Date::FromYmd(2026, 12, 31);
   const site::DemoGoods& goods = site::DemoGoodsList().front();
   ASSERT_EQ(goods.dos, 200);
   ASSERT_EQ(goods.pak, 10);
-  rig.term.AddKeys(Keys({Line("RTD-0009"), Line("J0001"), {key::kEnter}, Line("01"), {key::kEnter, key::kEnter},
-                         Line("S001"), {key::kEnter, key::kEnter}, Line("SJ-0001"), Line(goods.kode),
-                         {key::kRight, key::kRight, key::kRight}, Line("215"), {key::kF10, 'Y'}, {key::kEsc}}));
-  ASSERT_TRUE(DRAFTR1(rig.session, {}).ok());
-  EXPECT_EQ(rig.term.keys_left(), 0u);
-  EXPECT_TRUE(rig.session.tables().CloseAll().ok());
+  ASSERT_NO_FATAL_FAILURE(
+      TypeNewDraft(scratch, registry, &rig, Keys({{key::kRight, key::kRight, key::kRight}, Line("215")})));
   EXPECT_DOUBLE_EQ(Number(rig, "DRAFTR2", "RTD-0009", "QUANTITY"), 215);
   EXPECT_DOUBLE_EQ(Number(rig, "DRAFTR2", "RTD-0009", "BOX"), 1);
   EXPECT_DOUBLE_EQ(Number(rig, "DRAFTR2", "RTD-0009", "PAK"), 1);
