@@ -53,10 +53,11 @@ std::string CellText(const console::ValueRow& row, int column) {
   return cell != nullptr && cell->is_text() ? cell->text() : std::string();
 }
 
-std::string CellTime(const console::ValueRow& row, int column) {
-  const std::string text = CellText(row, column);
+std::string TypedTime(const std::string& text) {
   return text.find_first_of("0123456789") == std::string::npos ? std::string() : text;
 }
+
+std::string CellTime(const console::ValueRow& row, int column) { return TypedTime(CellText(row, column)); }
 
 xbase::Date CellDate(const console::ValueRow& row, int column) {
   const xbase::Value* cell = Cell(row, column);

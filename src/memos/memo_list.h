@@ -39,8 +39,9 @@ xbase::Value NumberCell(double value);
 xbase::Value DateCell(xbase::Date date = {});
 // The text of cell `column` (from 1) of a row; a date cell's date; a number cell's number.
 std::string CellText(const console::ValueRow& row, int column);
-// The text of a time cell typed through "99:99"; empty while it holds no digit, its ":" alone being
-// no time.
+// A time typed through "99:99"; empty while it holds no digit, its ":" alone being no time.
+std::string TypedTime(const std::string& text);
+// The text of a time cell typed through "99:99", as TypedTime gives it.
 std::string CellTime(const console::ValueRow& row, int column);
 xbase::Date CellDate(const console::ValueRow& row, int column);
 double CellNumber(const console::ValueRow& row, int column);

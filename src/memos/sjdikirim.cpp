@@ -83,7 +83,7 @@ bool Save(frame::Session& session, const frame::OpenedTables& tables, DriverMemo
   };
   const FieldValues trip = {{"ARMADA", xbase::Value::Text(form.vehicle)},
                             {"SOPIR", xbase::Value::Text(form.driver)},
-                            {"JAM_PERGI", xbase::Value::Text(form.departure)}};
+                            {"JAM_PERGI", xbase::Value::Text(TypedTime(form.departure))}};
   return SaveEntry(session, tables, kDriverMemo, form, trip, planned);
 }
 

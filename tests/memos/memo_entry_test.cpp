@@ -52,6 +52,21 @@ TEST_F(MemoEntryTest, DriverMemoHeaderFieldsAndPlannedLinesAreStored) {
   support::ExpectVerified(folder.path());
 }
 
+// A departure time left empty is stored empty, not as the picture's ":".
+TEST_F(MemoEntryTest, DriverMemoDepartureLeftEmptyIsStoredEmpty) {
+  AddMemo("MEMADM1", "MEMADM2", "0000000050", Day(7), true, {{{"INVOICE", T("SJ0001")}, {"CARTON", N(5)}}});
+  support::SettleSmallFolder(folder.path());
+  Keys({Line("B2"), {kEnter, kEnter, kEnter}, Line("B1234XY"), Line("DRV01"), {kEnter}, Line("mobil box"),
+        Line("SJ0001"), Line("14122026"), {kF10, 'Y', kEnter, kEsc}});
+  ASSERT_TRUE(Run(SJDIKIRIM));
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  xbase::WorkArea& header = Reopen("MEMDRV1");
+  ASSERT_EQ(header.table().record_count(), 1u);
+  EXPECT_EQ(support::StoredText(header, 1, "JAM_PERGI"), "");
+  EXPECT_EQ(support::StoredText(header, 1, "NOTES"), "MOBIL BOX");
+  support::ExpectVerified(folder.path());
+}
+
 TEST_F(MemoEntryTest, StoredReceivablesMemoKeepsItsNumberWhenALineIsAdded) {
   AddMemo("MEMPJK1", "MEMPJK2", "0000000013", Day(7), false, {{{"INVOICE", T("SJ0001")}}});
   support::SettleSmallFolder(folder.path());
