@@ -110,13 +110,13 @@ xbase::Status SITEM(frame::Session& session, const std::vector<xbase::Value>&) {
   std::string number = xbase::PadR("LAPORFOKUS", 10);
   console::ValueTable rows;
   for (;;) {
-    ReportForm form(session, "Input ITEM FOKUS", {"Nomor :"}, 40);
+    ReportForm form(session, "Input ITEM FOKUS", {"Nomor :"}, 40, kEditorFormTop);
     form.Field(0, &number, "@!").valid = [&] { return !xbase::IsBlank(number) && CNR(session, &number, &rows); };
     if (!form.Read()) break;
     GridLayout layout;
     layout.heads = {"No", "KODE", "NAMA", "GOLONGAN", " BOX"};
     layout.pictures = {"99", "@!", "@!", "@!", "9999"};
-    layout.window = {9, 10, 21, 70};
+    layout.window = {form.BelowBox(), 10, kGridBottom, 70};
     layout.editable = {kCodeColumn, kBoxColumn};
     layout.code_column = kCodeColumn;
     layout.blank_row = BlankRow;

@@ -1,4 +1,5 @@
-// The table editors of the supervisor groups, the master target lists and the salesman targets, typed
+// The table editors of the supervisor groups, the master target lists, the salesman targets and the
+// focus items, typed
 // as a clerk types them: what the 80 x 25 screen shows and what the tables store.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "console/keys.h"
 #include "performance/grspv.h"
+#include "performance/lfokus.h"
 #include "performance/tgtsls.h"
 #include "report_rig.h"
 #include "support/small_folder_check.h"
@@ -92,8 +94,8 @@ class TargetEditorsTest : public ReportRig {
   }
 
   // The screen the save's question stood on, the grid under it, showing `box` whole from row 4.
-  int Asked(const FormBox& box) const {
-    const int asked = FirstShowing(rig.term, {"yakin data akan disimpan (y/t)"});
+  int Asked(const FormBox& box, const std::string& question = "yakin data akan disimpan (y/t)") const {
+    const int asked = FirstShowing(rig.term, {question});
     EXPECT_GE(asked, 0);
     if (asked >= 0) ExpectBox(asked, 4, box);
     return std::max(asked, 0);
@@ -169,6 +171,20 @@ TEST_F(TargetEditorsTest, TheMasterTargetGridStandsBelowItsFormAndGoesWithTheSav
   ExpectFormAlone(box);
   EXPECT_EQ(support::StoredText(Table("MSTARGET1"), 1, "NOTES"), "TARGET BULANAN");
   EXPECT_EQ(support::StoredText(Table("MSTARGET2"), 1, "PATRON"), "K111");
+  support::ExpectVerified(data.path());
+}
+
+TEST_F(TargetEditorsTest, TheFocusItemGridStandsBelowItsFormAndGoesWithTheSave) {
+  Type(SITEM, support::Keys({Line(""), Line("BUKU"), {key::kF10}, {'Y'}, {key::kEsc}}));
+  const FormBox box{20, 40, {" Nomor : LAPORFOKUS"}};
+  const int asked = Asked(box, "Yakin data akan disimpan (Y/T)");
+  EXPECT_EQ(Row(asked, 10).substr(10, 12), "No KODE     ");
+  EXPECT_EQ(Row(asked, 12).substr(10, 12), " 1 BUKU     ");
+  ExpectFormAlone(box);
+  xbase::WorkArea& lines = Table("I_FOKUS");
+  ASSERT_EQ(lines.table().record_count(), 1u);
+  EXPECT_EQ(support::StoredText(lines, 1, "KODE"), "BUKU");
+  EXPECT_EQ(lines.Number("BOX"), 10);
   support::ExpectVerified(data.path());
 }
 
