@@ -1,6 +1,5 @@
 // The table editors of the supervisor groups, the master target lists, the salesman targets and the
-// focus items, typed
-// as a clerk types them: what the 80 x 25 screen shows and what the tables store.
+// focus items, typed as a clerk types them: what the 80 x 25 screen shows and what the tables store.
 #include <gtest/gtest.h>
 
 #include <algorithm>
