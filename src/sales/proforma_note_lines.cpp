@@ -52,22 +52,28 @@ bool FindProformaLine(frame::Session& session, std::string_view proforma, std::s
   return true;
 }
 
-// "?": the proforma's lines to choose from; the code chosen, or empty.
-std::string ChooseProformaLine(frame::Session& session, std::string_view proforma) {
-  xbase::WorkArea* lines = session.tables().Area("pro_in2");
-  if (lines == nullptr) return "";
+// "?": the proforma's lines to choose from; `*code` is the code chosen, or empty. False, the failure
+// shown, when the lines cannot be read.
+bool ChooseProformaLine(frame::Session& session, std::string_view proforma, std::string* code) {
+  code->clear();
+  xbase::WorkArea* lines = nullptr;
+  if (!frame::Checked(session, frame::RequireArea(session, "pro_in2", &lines))) return false;
   frame::OrderScope scope(*lines);
   std::vector<uint32_t> records;
-  if (!lines->SetOrder("PRO_IN22").ok() || !lines->SeekAll(lines->PadToField("NOMOR", proforma), &records).ok()) return "";
+  xbase::Status s = lines->SetOrder("PRO_IN22");
+  if (s.ok()) s = lines->SeekAll(lines->PadToField("NOMOR", proforma), &records);
   std::vector<std::string> items, codes;
-  for (uint32_t record : records) {
-    if (!lines->GoTo(record).ok()) return "";
+  for (size_t i = 0; s.ok() && i < records.size(); ++i) {
+    s = lines->GoTo(records[i]);
+    if (!s.ok()) break;
     codes.push_back(lines->Text("KODE"));
     items.push_back(lines->Text("KODE") + " " + xbase::Str(lines->Number("QUANTITY"), 9) + " " +
                     xbase::Str(lines->Number("REALISASI"), 9));
   }
+  if (!frame::Checked(session, s)) return false;
   const int chosen = pickers::ChoiceBox(session.console(), items, 6, 20, 20, 60, "W+/b", "Kode        Quantity Realisasi", 8);
-  return chosen == 0 ? "" : codes[static_cast<size_t>(chosen - 1)];
+  if (chosen != 0) *code = codes[static_cast<size_t>(chosen - 1)];
+  return true;
 }
 
 class NoteCell {
@@ -107,7 +113,7 @@ class NoteCell {
 
   bool CodeCell() {
     std::string code = PnWord(line_, kPnCode);
-    if (code.find('?') != std::string::npos) code = ChooseProformaLine(session_, note_.proforma);
+    if (code.find('?') != std::string::npos && !ChooseProformaLine(session_, note_.proforma, &code)) return false;
     SetWord(&line_, kPnCode, code, 10);
     code = PnWord(line_, kPnCode);
     if (xbase::IsBlank(code)) return true;

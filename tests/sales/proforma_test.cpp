@@ -281,8 +281,6 @@ TEST_F(ProformaTest, AProformaThroughItsDeliveryNoteCancellationAndRecount) {
   site.ExpectSoundIndexes();
 }
 
-// The proforma's records of a note read back through their bindings hold the note and its line as
-// saved, with the figures written beside them.
 // A note may go to another customer of the proforma customer's outlet group: a membership that cannot
 // be read stops the check with the file named, never refused as another group's customer.
 TEST_F(ProformaTest, AnOutletMembershipThatCannotBeReadStopsTheCustomerCheck) {
@@ -301,6 +299,18 @@ TEST_F(ProformaTest, AnOutletMembershipThatCannotBeReadStopsTheCustomerCheck) {
   EXPECT_TRUE(Shown(rig.term, "File OTL_MBR2.ntx rusak")) << console::ScriptedTerminal::Dump(rig.term.cells());
   EXPECT_FALSE(Shown(rig.term, "Relasi harus satu grup"));
   EXPECT_EQ(site.Field("SRTJLN1", "SRTJLN11", "SJP-02", "INVOICE"), "<not found>");
+}
+
+// "?" in a note's code cell lists the proforma's lines: lines that cannot be read stop the cell with
+// the file named, never an empty list taken as no choice.
+TEST_F(ProformaTest, ProformaLinesThatCannotBeReadStopTheCodeList) {
+  site.LogIn(rig.session);
+  ProformaNote note = LoadedNote("SJP-04");
+  AddProformaNoteLine(&note.lines, "GDG01");
+  support::DamageOpenIndexPages(site.data(), "PRO_IN2");
+  rig.term.AddKeys({' '});
+  EXPECT_FALSE(TypeNote(&note, 1, kPnCode, T("?")));
+  EXPECT_TRUE(Shown(rig.term, "File PRO_IN22.ntx rusak")) << console::ScriptedTerminal::Dump(rig.term.cells());
 }
 
 // The lines of a proforma's note are split by the goods' sizes read inside the save: a read of the
@@ -323,6 +333,8 @@ TEST_F(ProformaTest, GoodsThatCannotBeReadInsideTheNoteSaveWriteNothing) {
   support::ExpectVerified(site.data());
 }
 
+// The proforma's records of a note read back through their bindings hold the note and its line as
+// saved, with the figures written beside them.
 TEST_F(ProformaTest, TheRecordsOfANoteReadBackAsTheNoteWasSaved) {
   site.LogIn(rig.session);
   ASSERT_TRUE(OpenProformaNoteTables(rig.session));
