@@ -9,16 +9,22 @@
 
 namespace sales {
 
-bool FindStock(frame::Session& session, std::string_view warehouse, std::string_view code, StockRow* row) {
+xbase::Status ReadStock(frame::Session& session, std::string_view warehouse, std::string_view code, StockRow* row) {
+  *row = StockRow();
   xbase::WorkArea* stock = nullptr;
-  if (!frame::Checked(session, frame::RequireArea(session, "stokbrg", &stock))) return false;
+  xbase::Status s = frame::RequireArea(session, "stokbrg", &stock);
+  if (!s.ok()) return s;
   frame::OrderScope scope(*stock);
-  xbase::Status s = stock->SetOrder("STOKBRG2");
+  s = stock->SetOrder("STOKBRG2");
   if (s.ok()) s = stock->Seek(stock->PadToField("GUDANG", warehouse) + stock->PadToField("KODE", code));
-  if (!frame::Checked(session, s)) return false;
+  if (!s.ok()) return s;
   row->found = stock->found();
   row->quantity = row->found ? stock->Number("JUMLAH") : 0;
-  return true;
+  return s;
+}
+
+bool FindStock(frame::Session& session, std::string_view warehouse, std::string_view code, StockRow* row) {
+  return frame::Checked(session, ReadStock(session, warehouse, code, row));
 }
 
 xbase::Status SeekGoods(frame::Session& session, std::string_view code, Goods* goods, xbase::WorkArea** master) {

@@ -24,8 +24,10 @@ struct Goods {
   double pak = 0;  // pieces per pack
 };
 
-// Finds the stock row of `warehouse` and `code` in the open `stokbrg` (its order given back); false
-// after a message when the table cannot be read.
+// Reads the stock row of `warehouse` and `code` in the open `stokbrg` (its order given back); a read
+// that fails is given back, nothing shown.
+xbase::Status ReadStock(frame::Session& session, std::string_view warehouse, std::string_view code, StockRow* row);
+// ReadStock; false after a message when the table cannot be read.
 bool FindStock(frame::Session& session, std::string_view warehouse, std::string_view code, StockRow* row);
 
 // Seeks the goods in the open `mastbrj` and gives their sizes; *master (when asked) is the area,

@@ -1,6 +1,7 @@
 // JJUAL: a further delivery note for an order saved earlier. The clerk types the note number and the
 // order; what is still open on the order is offered as far as the stock goes, and F10 saves the note
 // with its stock movements, the order's delivered quantities, the receivable and the customer balance.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,14 +43,14 @@ bool CHECKEXIST(frame::Session& session, std::string_view number) {
 
 // CEKSTOCKBARANG: what may leave now of an open quantity: all of it when the stock covers it, else
 // the stock when there is some, else nothing. `taken` is what earlier lines of the same goods were
-// offered.
-double CEKSTOCKBARANG(frame::Session& session, std::string_view code, std::string_view warehouse, double open,
-                      double taken) {
+// offered. A stock that cannot be read is given back, never taken for none.
+xbase::Status CEKSTOCKBARANG(frame::Session& session, std::string_view code, std::string_view warehouse, double open,
+                             double taken, double* quantity) {
   StockRow stock;
-  if (!FindStock(session, warehouse, code, &stock)) return 0;
+  const xbase::Status s = ReadStock(session, warehouse, code, &stock);
   const double free = stock.quantity - taken;
-  if (free >= open) return open;
-  return free > 0 ? free : 0;
+  *quantity = free >= open ? open : std::max(free, 0.0);
+  return s;
 }
 
 // One open order line offered on the note, split by its goods' sizes; the failure of their read.
@@ -96,7 +97,9 @@ bool LCGETSALESORDER(frame::Session& session, NoteDocument* doc, std::string* lo
     const double open = line.Number("QUANTITY") - line.Number("QTY_KIRIM");
     if (open <= 0) return xbase::Status::OK();
     const std::string key = line.Text("GUDANG") + line.Text("KODE");
-    const double quantity = CEKSTOCKBARANG(session, line.Text("KODE"), line.Text("GUDANG"), open, taken[key]);
+    double quantity = 0;
+    const xbase::Status s = CEKSTOCKBARANG(session, line.Text("KODE"), line.Text("GUDANG"), open, taken[key], &quantity);
+    if (!s.ok()) return s;
     taken[key] += quantity;
     return OfferLine(session, line, quantity, doc);
   };

@@ -7,6 +7,7 @@
 #include "sales/sales.h"
 #include "sales/sales_site_helpers.h"
 #include "site/demo_data.h"
+#include "support/damaged_tables.h"
 #include "support/data_folder.h"
 #include "support/scripted_session.h"
 #include "support/verified_folder.h"
@@ -67,6 +68,19 @@ TEST_F(JjualTest, FurtherNotesDeliverTheRestOfAnOrder) {
   EXPECT_EQ(site.Number("STOKBRG", "STOKBRG2", "GDG01 SC0003", "JUMLAH"), 1000);
   EXPECT_EQ(site.Count("SRTJLN1"), 2u);
   site.ExpectSoundIndexes();
+}
+
+// The open lines are offered as far as the stock goes: a stock that cannot be read stops the order's
+// loading with the file named, never taken for none and offered as nothing to deliver.
+TEST_F(JjualTest, AStockThatCannotBeReadStopsTheOrdersLoading) {
+  support::DamageIndexPages(site.data(), "STOKBRG");
+  // The clerk dismisses the message and goes on with Enter, as after any header field.
+  RunEntry(JJUAL, Keys({Line("SJ-0101"), Line("SO-0101"), {' '}, std::vector<int>(15, kEnter), {console::key::kEsc}}));
+  EXPECT_TRUE(Shown(rig.term, "File STOKBRG2.ntx rusak"));
+  // The clerk stays on the order: neither its customer's name nor a line is ever shown.
+  EXPECT_FALSE(Shown(rig.term, "TB. SINAR ILMU"));
+  EXPECT_FALSE(Shown(rig.term, "SC0003"));
+  EXPECT_EQ(site.Count("SRTJLN1"), 0u);
 }
 
 // A sale type with days of its own makes the due date the note date plus those days, with no term on
