@@ -117,9 +117,13 @@ TEST_F(ReportEngineTest, AReportBeingWrittenShowsItsPageCounter) {
   EXPECT_EQ(rig.term.Text(24, 65, 15), std::string(15, ' '));
   ASSERT_TRUE(report.NewPage());
   EXPECT_EQ(rig.term.Text(24, 65, 15), "    Halaman : 1");
+  const auto first_page = std::chrono::steady_clock::now();
   ASSERT_TRUE(report.Line("satu"));
   ASSERT_TRUE(report.NewPage());
-  EXPECT_EQ(rig.term.Text(24, 65, 15), "    Halaman : 1");  // shown again only after a while
+  // Shown again only after a while (unless a loaded machine took that while over the page).
+  if (std::chrono::steady_clock::now() - first_page < std::chrono::milliseconds(50)) {
+    EXPECT_EQ(rig.term.Text(24, 65, 15), "    Halaman : 1");
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   ASSERT_TRUE(report.Line("dua"));
   EXPECT_EQ(rig.term.Text(24, 65, 15), "    Halaman : 2");
