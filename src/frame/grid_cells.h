@@ -30,7 +30,9 @@ inline std::string Trimmed(std::string_view text) { return std::string(xbase::RT
 // A document number as it is stored right-aligned in `width`, blank-filled (the numbers of the
 // blank-padded counters): typed short ("1") or handed back by a pick list padded on the right, it
 // is taken as stored ("         1").
-inline std::string RightAligned(std::string_view number, int width) { return xbase::PadL(xbase::AllTrim(number), width); }
+inline std::string RightAligned(std::string_view number, int width) {
+  return xbase::PadL(xbase::AllTrim(number), width);
+}
 
 // A number through a picture (" 999,999,999.99").
 inline std::string Pictured(double value, std::string_view picture) { return xbase::Transform(xbase::Value::Num(value), picture); }

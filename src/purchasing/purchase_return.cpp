@@ -284,6 +284,11 @@ bool CheckReturnCell(frame::Session& session, const frame::OpenedTables& tables,
   const size_t index = static_cast<size_t>(row - 1);
   console::ValueRow& line = ret->lines[index];
   xbase::WorkArea& stock = tables["stokbrg"];
+  // The pieces in a carton and in a pack of the line's goods; false after a message when unreadable.
+  double dos = 0, pak = 0;
+  const auto read_sizes = [&] {
+    return frame::Checked(session, documents::ReadCartonSizes(tables["mastbrj"], Cell(line, kCode), &dos, &pak));
+  };
   switch (column) {
     case kReceipt: return CheckReceipt(session, tables["bpbeli1"], ret, value);
     case kCode: return CheckCode(session, tables, &line, value);
@@ -292,8 +297,7 @@ bool CheckReturnCell(frame::Session& session, const frame::OpenedTables& tables,
     case kPacks:
     case kPieces: {
       if (value->number() < 0) return false;
-      double dos = 0, pak = 0;
-      if (!frame::Checked(session, documents::ReadCartonSizes(tables["mastbrj"], Cell(line, kCode), &dos, &pak))) return false;
+      if (!read_sizes()) return false;
       const double before = Figure(line, column);
       SetNumber(&line, column, value->number());
       const double pieces = Figure(line, kBoxes) * dos + Figure(line, kPacks) * pak + Figure(line, kPieces);
@@ -309,8 +313,7 @@ bool CheckReturnCell(frame::Session& session, const frame::OpenedTables& tables,
         return false;
       }
       // A quantity typed as it stands is broken into boxes, packs and pieces, which are stored with it.
-      double dos = 0, pak = 0;
-      if (!frame::Checked(session, documents::ReadCartonSizes(tables["mastbrj"], Cell(line, kCode), &dos, &pak))) return false;
+      if (!read_sizes()) return false;
       if (!TakeQuantity(session, stock, ret, index, value->number())) return false;
       const documents::CartonSplit split = documents::SplitCartons(value->number(), dos, pak);
       SetNumber(&line, kBoxes, split.cartons);

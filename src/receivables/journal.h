@@ -72,9 +72,10 @@ xbase::Status ProposedJournalNumber(const frame::OpenedTables& tables, std::stri
 // The check of `value` for column `column` (kJournalNumber, kJournalCode or kJournalInstrument; the
 // others take anything) of journal line `line` (from 0). A number must be a journal number stored
 // already or one the counter issued ("Jurnal Balik " + number + " tidak ada, nomor baru " + the
-// proposed one; "Nomor Jurnal Balik harus diisi, nomor baru " + it for a blank one); a code a settlement code ("Kode harus diisi", "Kode " + code + " tidak ada"); an
-// instrument, given or needed by the line's code, one in the register, as a receipt line's. A
-// refusal is InvalidArgument with its message; a failed read is given back.
+// proposed one; "Nomor Jurnal Balik harus diisi, nomor baru " + it for a blank one); a code a
+// settlement code ("Kode harus diisi", "Kode " + code + " tidak ada"); an instrument, given or needed
+// by the line's code, one in the register, as a receipt line's. A refusal is InvalidArgument with its
+// message; a failed read is given back.
 xbase::Status CheckJournalCell(frame::Session& session, const frame::OpenedTables& tables, const Journal& journal,
                                size_t line, size_t column, const xbase::Value& value);
 

@@ -25,7 +25,9 @@ xbase::Status IAPPBAC(frame::Session& session, const Arguments&) {
   console::ScreenKeeper keep(con);
   const std::string colour(con.Pick("W+/b", "W+/n"));
   std::string folder;
-  if (!frame::Checked(session, frame::ImportFolder(session, &folder))) return frame::CloseTables(session, xbase::Status::OK());
+  if (!frame::Checked(session, frame::ImportFolder(session, &folder))) {
+    return frame::CloseTables(session, xbase::Status::OK());
+  }
   folder = xbase::PadR(folder, 60);
   const documents::FolderQuestion question{8, 15, "         Impor data BAC NEGO dari cabang         ", "Folder :", "@S45"};
   if (documents::AskTransferFolder(con, colour, question, &folder)) {

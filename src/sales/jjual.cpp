@@ -98,8 +98,10 @@ bool LCGETSALESORDER(frame::Session& session, NoteDocument* doc, std::string* lo
     if (open <= 0) return xbase::Status::OK();
     const std::string key = line.Text("GUDANG") + line.Text("KODE");
     double quantity = 0;
-    const xbase::Status s = CEKSTOCKBARANG(session, line.Text("KODE"), line.Text("GUDANG"), open, taken[key], &quantity);
-    if (!s.ok()) return s;
+    if (xbase::Status s = CEKSTOCKBARANG(session, line.Text("KODE"), line.Text("GUDANG"), open, taken[key], &quantity);
+        !s.ok()) {
+      return s;
+    }
     taken[key] += quantity;
     return OfferLine(session, line, quantity, doc);
   };
