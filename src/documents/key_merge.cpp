@@ -2,6 +2,8 @@
 // its key.
 #include "documents/key_merge.h"
 
+#include <algorithm>
+
 #include "console/table_access.h"
 #include "documents/save_scope.h"
 #include "documents/stored_lines.h"
@@ -23,6 +25,25 @@ xbase::Status IncomingRows(const MergedLines& lines, std::string_view key, std::
   return s;
 }
 
+// The stored rows of the document `source` stands on: sought on the live index's key fields, and of
+// those the rows whose further key fields match (deleted rows included).
+xbase::Status DocumentRows(xbase::Session& tables, const MergedLines& lines, const xbase::WorkArea& source,
+                           int key_fields, std::vector<uint32_t>* rows) {
+  xbase::WorkArea& live = *lines.live;
+  const int sought = lines.live_key_fields > 0 ? std::min(lines.live_key_fields, key_fields) : key_fields;
+  xbase::Status s = StoredRows(tables, live, KeyIn(source, live, sought), rows);
+  if (!s.ok() || sought == key_fields) return s;
+  const std::string key = KeyIn(source, live, key_fields);
+  xbase::ShowDeleted show(&tables);
+  std::vector<uint32_t> matching;
+  for (uint32_t row : *rows) {
+    if (s = live.GoTo(row); !s.ok()) return s;
+    if (KeyIn(live, live, key_fields) == key) matching.push_back(row);
+  }
+  *rows = std::move(matching);
+  return s;
+}
+
 }  // namespace
 
 xbase::Status MergeKeyLines(console::Console& con, xbase::Session& tables, const MergedLines& lines,
@@ -32,7 +53,7 @@ xbase::Status MergeKeyLines(console::Console& con, xbase::Session& tables, const
   std::vector<uint32_t> rows;
   std::vector<uint32_t> stored;
   xbase::Status s = IncomingRows(lines, KeyIn(source, incoming, key_fields), &rows);
-  if (s.ok()) s = StoredRows(tables, live, KeyIn(source, live, key_fields), &stored);
+  if (s.ok()) s = DocumentRows(tables, lines, source, key_fields, &stored);
   if (!s.ok()) return s;
   std::vector<bool> present(rows.size(), true);
   for (size_t k = 0; k < rows.size() && lines.absent; ++k) {

@@ -26,6 +26,9 @@ namespace documents {
 struct MergedLines {
   xbase::WorkArea* incoming = nullptr;
   xbase::WorkArea* live = nullptr;
+  // How many leading key fields the live index holds, when fewer than the document's: the live rows
+  // are sought on those and only the rows whose further key fields match are the document's (0: all).
+  int live_key_fields = 0;
   // Incoming rows left out before the pairing (they take no place); none when empty.
   std::function<bool(const xbase::WorkArea& incoming)> drop;
   // Incoming rows that count as absent at their place: the live row there is freed, none is appended.

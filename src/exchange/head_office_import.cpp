@@ -44,6 +44,7 @@ struct LinePair {
   const char* incoming;
   const char* live;
   const char* order = nullptr;  // the live index on the key when it is not the first
+  int order_key_fields = 0;     // the key fields that index holds, when not all of them
 };
 
 // One file group of the set, in the order merged.
@@ -87,7 +88,16 @@ const std::vector<ImportGroup>& Groups() {
       {"exmd1", "MTSDBT1", "nomor", 1, {{"exmd2", "MTSDBT2"}}, Effect::kStockIn, true, kStock},
       {"exmk1", "MTSKDT1", "nomor", 1, {{"exmk2", "MTSKDT2"}}, Effect::kStockOut, true, kStock},
       {"expdb", "PIUTDBT", "nota", 1, {}, Effect::kReceivable, true, {"MASTCUS"}, false, {"KREDIT"}},
-      {nullptr, nullptr, "nota", 1, {{"expjb", "PIUTJBL", "PIUTJBL2"}}, Effect::kJournal, true, {"PIUTDBT", "GIRODBT"}},
+      // A journal is its number on its invoice: the head office's own journal rows, and those of
+      // other numbers on the same invoice, are never the incoming ones'.
+      {nullptr,
+       nullptr,
+       "nota+nomor",
+       2,
+       {{"expjb", "PIUTJBL", "PIUTJBL2", 1}},
+       Effect::kJournal,
+       true,
+       {"PIUTDBT", "GIRODBT"}},
       // A receipt raises the head office's receipt counter of its branch (SETUP).
       {"expk1",
        "PIUTKR1",
@@ -170,6 +180,7 @@ documents::MergedLines Import::Lines(const ImportGroup& group, const LinePair& p
   documents::MergedLines lines;
   lines.incoming = Area(pair.incoming);
   lines.live = Area(pair.live);
+  lines.live_key_fields = pair.order_key_fields;
   const xbase::WorkArea* header = group.incoming != nullptr ? Area(group.incoming) : nullptr;
   // The routines run after this returns: they reach the session through the run, not a local.
   frame::Session* session = &session_;
@@ -238,14 +249,14 @@ documents::MergedLines Import::Lines(const ImportGroup& group, const LinePair& p
         return line.DateOf("TANGGAL").empty() || line.Number("DEBET") + line.Number("KREDIT") == 0;
       };
       lines.reverse = [session](const xbase::WorkArea& line) {
-        return receivables::UPDATEPIUTANGDANGIRO(*session, Trimmed(line, "NOTA"), Trimmed(line, "NO_BUKTI"),
-                                                 line.Number("DEBET"), line.Number("KREDIT"));
+        return receivables::TakeBackJournalLine(*session, Trimmed(line, "NOTA"), Trimmed(line, "NO_BUKTI"),
+                                                line.Number("DEBET"), line.Number("KREDIT"));
       };
       lines.apply = [session](const xbase::WorkArea& line, xbase::WorkArea& live, size_t k) {
         xbase::Status s = live.Put("URUT", xbase::Value::Text(xbase::Str(static_cast<double>(k + 1), 3, 0)));
         if (s.ok()) {
-          s = receivables::UPDATEPIUTANGDANGIRO(*session, Trimmed(line, "NOTA"), Trimmed(line, "NO_BUKTI"),
-                                                line.Number("KREDIT"), line.Number("DEBET"));
+          s = receivables::SettleJournalLine(*session, Trimmed(line, "NOTA"), Trimmed(line, "NO_BUKTI"),
+                                             line.Number("DEBET"), line.Number("KREDIT"));
         }
         return s;
       };

@@ -1,6 +1,7 @@
 // The reversing journal ("jurnal balik"): corrections of an invoice's receivable that are not payments,
 // booked as lines in PIUTJBL. Each live line moves the settled total (KREDIT) of its invoice, and of its
-// instrument when it names one, by its DEBET minus its KREDIT. The lines of one journal number can be
+// instrument when it names one, by its KREDIT minus its DEBET: a debit re-opens what was settled (a
+// bounced giro), a credit settles. The lines of one journal number can be
 // sent to another site in the transfer table KirimJB and merged there.
 #ifndef PALUNDA_RECEIVABLES_JOURNAL_H_
 #define PALUNDA_RECEIVABLES_JOURNAL_H_
@@ -107,10 +108,12 @@ JournalSums SumJournal(const Journal& journal);
 xbase::Status SendJournal(xbase::WorkArea& journal, xbase::WorkArea& transfer, std::string_view number, bool* found);
 
 // Merges `transfer` (KirimJB) into `journal` (PIUTJBL), journal number by number: rows with an empty date
-// are ignored; the stored rows of each number (deleted ones too, in record order) take the incoming rows
-// by position, surplus rows are deleted and extra ones appended. Each live row replaced or deleted is
+// are ignored; the stored rows of each number and invoice (deleted ones too, in record order) take the
+// incoming rows of that number and invoice by position, surplus rows are deleted and extra ones appended.
+// Rows of the number on other invoices are never touched: another site's journal of the same number
+// stays as it is. Each live row replaced or deleted is
 // taken back from the settled totals and each incoming row settled as the journal screen does (by
-// DEBET - KREDIT, over the open `Piutdbt` and `GiroDbt`), so a file imported twice changes nothing the
+// KREDIT - DEBET, over the open `Piutdbt` and `GiroDbt`), so a file imported twice changes nothing the
 // second time. Each number is one save; a lock given up is told and ends the import (Locked), the
 // numbers before it merged.
 xbase::Status ImportJournals(frame::Session& session, xbase::WorkArea& journal, xbase::WorkArea& transfer);

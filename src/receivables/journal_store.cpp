@@ -159,10 +159,9 @@ xbase::Status WriteJournal(frame::Session& session, const frame::OpenedTables& t
   if (!s.ok()) return s;
   documents::LineRewrite how;
   how.keep = [&](size_t k) { return JournalLineCounts(journal.lines[k]); };
-  // A line moves the settled totals by DEBET - KREDIT; taking it back moves them by KREDIT - DEBET.
   how.reverse = [&] {
-    return UPDATEPIUTANGDANGIRO(session, journal.nota, rows.Text("NO_BUKTI"), rows.Number("DEBET"),
-                                rows.Number("KREDIT"));
+    return TakeBackJournalLine(session, journal.nota, rows.Text("NO_BUKTI"), rows.Number("DEBET"),
+                               rows.Number("KREDIT"));
   };
   how.write = [&](size_t k, bool appended) {
     const console::ValueRow& line = journal.lines[k];
@@ -187,8 +186,8 @@ xbase::Status WriteJournal(frame::Session& session, const frame::OpenedTables& t
                                   xbase::AllTrim(Text(line, kJournalNumber)));
     }
     if (a.ok()) {
-      a = UPDATEPIUTANGDANGIRO(session, journal.nota, Text(line, kJournalInstrument), Number(line, kJournalKredit),
-                               Number(line, kJournalDebet));
+      a = SettleJournalLine(session, journal.nota, Text(line, kJournalInstrument), Number(line, kJournalDebet),
+                            Number(line, kJournalKredit));
     }
     return a;
   };

@@ -1,5 +1,6 @@
 // Sending reversing-journal lines to another site and merging them there, through the transfer table
 // KirimJB (the layout of PIUTJBL, with an index of its own name on NOMOR).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,6 @@
 #include "console/box.h"
 #include "console/get.h"
 #include "console/message.h"
-#include "documents/named_records.h"
 #include "documents/save_scope.h"
 #include "documents/stored_lines.h"
 #include "frame/code_pick.h"
@@ -81,23 +81,89 @@ xbase::Status SendJournal(xbase::WorkArea& journal, xbase::WorkArea& transfer, s
 
 namespace {
 
-// The invoices and instruments the stored live rows and the incoming rows of one number settle.
-xbase::Status NameImportedSettlements(documents::SaveScope& save, frame::Session& session, xbase::WorkArea& journal,
-                                      const std::vector<uint32_t>& stored, xbase::WorkArea& transfer,
-                                      const std::vector<uint32_t>& incoming) {
+// The rows of one journal number on one invoice: the incoming ones and the stored ones (deleted ones
+// too) they replace.
+struct InvoiceRows {
+  std::string nota;
+  std::vector<uint32_t> incoming;
+  std::vector<uint32_t> stored;
+};
+
+// The incoming rows of the number `transfer` stands on that carry a date, by invoice in the order the
+// invoices first come; `transfer` is left on the next number.
+xbase::Status IncomingOfNumber(xbase::WorkArea& transfer, std::vector<InvoiceRows>* invoices) {
+  const std::string number = transfer.Text("NOMOR");
   xbase::Status s;
-  {
-    xbase::ShowDeleted show(&session.tables());
-    for (size_t i = 0; s.ok() && i < stored.size(); ++i) {
-      if (s = journal.GoTo(stored[i]); s.ok() && !journal.deleted()) {
-        s = NameSettlement(save, session, journal.Text("NOTA"), journal.Text("NO_BUKTI"));
+  while (s.ok() && !transfer.eof() && transfer.Text("NOMOR") == number) {
+    if (!transfer.DateOf("TANGGAL").empty()) {
+      const std::string nota(xbase::RTrim(transfer.Text("NOTA")));
+      auto it = std::find_if(invoices->begin(), invoices->end(), [&](const InvoiceRows& rows) { return rows.nota == nota; });
+      if (it == invoices->end()) it = invoices->insert(invoices->end(), InvoiceRows{nota, {}, {}});
+      it->incoming.push_back(transfer.recno());
+    }
+    s = transfer.Skip(1);
+  }
+  return s;
+}
+
+// Hands each stored row of the number (deleted ones too) to the invoice it is on; rows on invoices
+// that do not come in are left out.
+xbase::Status SortStored(frame::Session& session, xbase::WorkArea& journal, const std::vector<uint32_t>& stored,
+                         std::vector<InvoiceRows>* invoices) {
+  xbase::ShowDeleted show(&session.tables());
+  xbase::Status s;
+  for (size_t i = 0; s.ok() && i < stored.size(); ++i) {
+    if (s = journal.GoTo(stored[i]); !s.ok()) break;
+    const std::string nota(xbase::RTrim(journal.Text("NOTA")));
+    for (InvoiceRows& rows : *invoices) {
+      if (rows.nota == nota) rows.stored.push_back(stored[i]);
+    }
+  }
+  return s;
+}
+
+// The invoices and instruments the stored live rows and the incoming rows settle.
+xbase::Status NameImportedSettlements(documents::SaveScope& save, frame::Session& session, xbase::WorkArea& journal,
+                                      xbase::WorkArea& transfer, const std::vector<InvoiceRows>& invoices) {
+  xbase::Status s;
+  for (const InvoiceRows& rows : invoices) {
+    {
+      xbase::ShowDeleted show(&session.tables());
+      for (size_t i = 0; s.ok() && i < rows.stored.size(); ++i) {
+        if (s = journal.GoTo(rows.stored[i]); s.ok() && !journal.deleted()) {
+          s = NameSettlement(save, session, journal.Text("NOTA"), journal.Text("NO_BUKTI"));
+        }
+      }
+    }
+    for (size_t i = 0; s.ok() && i < rows.incoming.size(); ++i) {
+      if (s = transfer.GoTo(rows.incoming[i]); s.ok()) {
+        s = NameSettlement(save, session, transfer.Text("NOTA"), transfer.Text("NO_BUKTI"));
       }
     }
   }
-  for (size_t i = 0; s.ok() && i < incoming.size(); ++i) {
-    if (s = transfer.GoTo(incoming[i]); s.ok()) s = NameSettlement(save, session, transfer.Text("NOTA"), transfer.Text("NO_BUKTI"));
-  }
   return s;
+}
+
+// The stored rows of one invoice take its incoming rows by position; surplus rows are taken back and
+// deleted, extra ones appended. A row is settled as the journal screen settles it; a replaced or surplus
+// row is taken back from its stored fields first.
+xbase::Status RewriteInvoice(frame::Session& session, xbase::WorkArea& journal, xbase::WorkArea& transfer,
+                             const InvoiceRows& rows) {
+  documents::LineRewrite how;
+  how.keep = [](size_t) { return true; };
+  how.reverse = [&] {
+    return TakeBackJournalLine(session, journal.Text("NOTA"), journal.Text("NO_BUKTI"), journal.Number("DEBET"),
+                               journal.Number("KREDIT"));
+  };
+  how.write = [&](size_t k, bool) {
+    xbase::Status w = transfer.GoTo(rows.incoming[k]);
+    return w.ok() ? documents::CopyFieldsByPosition(transfer, journal) : w;
+  };
+  how.apply = [&](size_t) {
+    return SettleJournalLine(session, journal.Text("NOTA"), journal.Text("NO_BUKTI"), journal.Number("DEBET"),
+                             journal.Number("KREDIT"));
+  };
+  return documents::RewriteLines(session.console(), journal, rows.stored, rows.incoming.size(), how);
 }
 
 }  // namespace
@@ -106,46 +172,31 @@ xbase::Status ImportJournals(frame::Session& session, xbase::WorkArea& journal, 
   xbase::Status s = transfer.SetOrder(1);
   if (s.ok()) s = transfer.GoTop();
   while (s.ok() && !transfer.eof()) {
-    // The incoming rows of this number that carry a date.
     const std::string number = transfer.Text("NOMOR");
-    std::vector<uint32_t> incoming;
-    while (s.ok() && !transfer.eof() && transfer.Text("NOMOR") == number) {
-      if (!transfer.DateOf("TANGGAL").empty()) incoming.push_back(transfer.recno());
-      s = transfer.Skip(1);
-    }
+    std::vector<InvoiceRows> invoices;
+    s = IncomingOfNumber(transfer, &invoices);
     const uint32_t next = transfer.recno();
-    // Each number is one save: its stored rows and every invoice and instrument they and the incoming
-    // rows settle are locked before the first is written.
-    documents::SaveScope save(session.console());
+    // Each number is one save: the stored rows it replaces and every invoice and instrument they and
+    // the incoming rows settle are locked before the first is written.
     std::vector<uint32_t> stored;
-    if (s.ok()) {
-      s = documents::NameStoredRows(save, session.tables(), journal, 1,
-                                    journal.PadToField("NOMOR", xbase::RTrim(number)), &stored);
+    if (s.ok()) s = journal.SetOrder(1);
+    if (s.ok()) s = documents::StoredRows(session.tables(), journal, journal.PadToField("NOMOR", xbase::RTrim(number)), &stored);
+    // Another site numbers its journals too: only the rows of this number on the incoming invoices are
+    // the sender's; the number's rows on other invoices are left as they are.
+    if (s.ok()) s = SortStored(session, journal, stored, &invoices);
+    documents::SaveScope save(session.console());
+    save.Append(journal);
+    for (const InvoiceRows& rows : invoices) {
+      for (uint32_t row : rows.stored) save.Update(journal, row);
     }
-    if (s.ok()) s = NameImportedSettlements(save, session, journal, stored, transfer, incoming);
+    if (s.ok()) s = NameImportedSettlements(save, session, journal, transfer, invoices);
     if (s.ok()) s = save.Lock();
     if (!s.ok()) {
       documents::NothingSaved(session, s);
       return xbase::Status::Locked("journal " + std::string(xbase::RTrim(number)), "not imported");
     }
     s = save.BeginWrites();
-    // A row moves the settled totals by DEBET - KREDIT, as the journal screen posts it; a replaced or
-    // surplus row is taken back from its stored fields first.
-    documents::LineRewrite how;
-    how.keep = [](size_t) { return true; };
-    how.reverse = [&] {
-      return UPDATEPIUTANGDANGIRO(session, journal.Text("NOTA"), journal.Text("NO_BUKTI"), journal.Number("DEBET"),
-                                  journal.Number("KREDIT"));
-    };
-    how.write = [&](size_t k, bool) {
-      xbase::Status w = transfer.GoTo(incoming[k]);
-      return w.ok() ? documents::CopyFieldsByPosition(transfer, journal) : w;
-    };
-    how.apply = [&](size_t) {
-      return UPDATEPIUTANGDANGIRO(session, journal.Text("NOTA"), journal.Text("NO_BUKTI"), journal.Number("KREDIT"),
-                                  journal.Number("DEBET"));
-    };
-    if (s.ok()) s = documents::RewriteLines(session.console(), journal, stored, incoming.size(), how);
+    for (size_t i = 0; s.ok() && i < invoices.size(); ++i) s = RewriteInvoice(session, journal, transfer, invoices[i]);
     s = save.CommitWrites(s);
     if (s.ok()) s = transfer.GoTo(next);
   }

@@ -35,6 +35,15 @@ struct SettlementFound {
 xbase::Status UPDATEPIUTANGDANGIRO(frame::Session& session, std::string_view nota, std::string_view instrument,
                                    double old_amount, double new_amount, SettlementFound* found = nullptr);
 
+// Settles a reversing-journal line of invoice `nota` (and of `instrument` when not blank): the settled
+// totals move by `kredit` - `debet` (a debit re-opens the invoice, a credit settles it), through
+// UPDATEPIUTANGDANGIRO.
+xbase::Status SettleJournalLine(frame::Session& session, std::string_view nota, std::string_view instrument,
+                                double debet, double kredit);
+// Takes a settled reversing-journal line back: the settled totals move by `debet` - `kredit`.
+xbase::Status TakeBackJournalLine(frame::Session& session, std::string_view nota, std::string_view instrument,
+                                  double debet, double kredit);
+
 // The rows UPDATEPIUTANGDANGIRO would move, named in a save.
 xbase::Status NameSettlement(documents::SaveScope& save, frame::Session& session, std::string_view nota,
                              std::string_view instrument);

@@ -71,6 +71,16 @@ xbase::Status UPDATEPIUTANGDANGIRO(frame::Session& session, std::string_view not
   return s;
 }
 
+xbase::Status SettleJournalLine(frame::Session& session, std::string_view nota, std::string_view instrument,
+                                double debet, double kredit) {
+  return UPDATEPIUTANGDANGIRO(session, nota, instrument, debet, kredit);
+}
+
+xbase::Status TakeBackJournalLine(frame::Session& session, std::string_view nota, std::string_view instrument,
+                                  double debet, double kredit) {
+  return UPDATEPIUTANGDANGIRO(session, nota, instrument, kredit, debet);
+}
+
 xbase::Status NameSettlement(documents::SaveScope& save, frame::Session& session, std::string_view nota,
                              std::string_view instrument) {
   xbase::Status s = NameSettled(save, session, "Piutdbt", "PIUTDBT1", "NOTA", nota);

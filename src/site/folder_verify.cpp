@@ -117,7 +117,7 @@ class Verification {
   }
 
   // The settled totals of invoices and instruments: receipt lines add their amount, reversing-journal
-  // lines debit minus credit, instrument splits their amount to the instrument.
+  // lines credit minus debit (a debit re-opens), instrument splits their amount to the instrument.
   xbase::Status Settled() {
     Totals invoices, instruments;
     xbase::WorkArea& receipt_lines = Area("PIUTKR2");
@@ -130,7 +130,7 @@ class Verification {
     xbase::WorkArea& journal = Area("PIUTJBL");
     if (s.ok()) {
       s = EachRecord(journal, [&] {
-        const double amount = journal.Number("DEBET") - journal.Number("KREDIT");
+        const double amount = journal.Number("KREDIT") - journal.Number("DEBET");
         invoices[Trimmed(journal, "NOTA")] += amount;
         instruments[Trimmed(journal, "NO_BUKTI")] += amount;
         return xbase::Status::OK();

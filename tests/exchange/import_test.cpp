@@ -143,9 +143,9 @@ TEST_F(ImportTest, SetMergedTwiceCountsOnce) {
               (std::vector<std::string>{"SJ1|5", "SJ1|1", "-SJ1|3"}));
     EXPECT_EQ(LiveRows(rig.session, "SRTJLN1", {"INVOICE", "RELASI"}), (std::vector<std::string>{"SJ1|C001"}));
     // Settled totals stay the head office's own, moved by the merged lines only: SJ1 by the receipt,
-    // SJ0 by its two kept journal rows (-100 + 30).
+    // SJ0 by its two kept journal rows (a credit of 100 settles, a debit of 30 re-opens).
     EXPECT_EQ(LiveRows(rig.session, "PIUTDBT", {"NOTA", "DEBET", "KREDIT"}),
-              (std::vector<std::string>{"SJ0|9500.00|930.00", "SJ1|5000.00|700.00"}));
+              (std::vector<std::string>{"SJ0|9500.00|1070.00", "SJ1|5000.00|700.00"}));
     // The customer's balance moved by the new receivable (5000) and the changed one (9000 to 9500).
     EXPECT_EQ(LiveRows(rig.session, "MASTCUS", {"RELASI", "NAMA", "SALDO"}),
               (std::vector<std::string>{"J0001|TB. SINAR JAYA|14500.00"}));
@@ -187,7 +187,7 @@ TEST_F(ImportTest, EscAtADocumentsLockStopsTheImportBeforeItsFirstWrite) {
   EXPECT_EQ(LiveRows(rig.session, "SRTJLN2", {"INVOICE", "QUANTITY"}),
             (std::vector<std::string>{"SJ1|5", "SJ1|1", "-SJ1|3"}));
   EXPECT_EQ(LiveRows(rig.session, "PIUTDBT", {"NOTA", "DEBET", "KREDIT"}),
-            (std::vector<std::string>{"SJ0|9500.00|930.00", "SJ1|5000.00|700.00"}));
+            (std::vector<std::string>{"SJ0|9500.00|1070.00", "SJ1|5000.00|700.00"}));
   EXPECT_TRUE(LiveRows(rig.session, "MEMGDG1", {"NOMOR"}).empty());
   EXPECT_EQ(LiveRows(rig.session, "MEMGDG2", {"INVOICE", "TERKIRIM"}), (std::vector<std::string>{"SJ1|F", "SJ9|F"}));
   EXPECT_EQ(LiveRows(rig.session, "MEMADM2", {"INVOICE", "TERKIRIM", "NOTES"}), (std::vector<std::string>{"SJ1|F|"}));
@@ -196,7 +196,7 @@ TEST_F(ImportTest, EscAtADocumentsLockStopsTheImportBeforeItsFirstWrite) {
   ASSERT_TRUE(PROSESIMPORDATA(rig.session, set.path()));
   ASSERT_TRUE(rig.session.tables().CloseAll().ok());
   EXPECT_EQ(LiveRows(rig.session, "PIUTDBT", {"NOTA", "DEBET", "KREDIT"}),
-            (std::vector<std::string>{"SJ0|9500.00|930.00", "SJ1|5000.00|700.00"}));
+            (std::vector<std::string>{"SJ0|9500.00|1070.00", "SJ1|5000.00|700.00"}));
   EXPECT_EQ(LiveRows(rig.session, "MEMGDG2", {"INVOICE", "TERKIRIM"}), (std::vector<std::string>{"SJ1|T", "-SJ9|F"}));
   EXPECT_EQ(LiveRows(rig.session, "MEMADM2", {"INVOICE", "TERKIRIM", "NOTES"}),
             (std::vector<std::string>{"SJ1|T|DITERIMA"}));
@@ -237,6 +237,36 @@ TEST(ReceiptImportTest, AReceiptSentAgainIsTakenBackAtTheDiscountItWasPostedAt) 
   EXPECT_EQ(LiveRows(rig.session, "BPBELI2", {"KODE", "QUANTITY", "HRG_RATA"}),
             (std::vector<std::string>{"B1|100|14500.00"}));
   support::ExpectVerified(data);
+}
+
+// A journal is its number on its invoice. Head office booked its own journal 0000000001 on the branch's
+// invoice SJ0 (a debit of 10 that re-opened it); the branch's set brings its journal 0000000002 on SJ0,
+// twice: head office's row stays, and SJ0 moves by the branch's row alone.
+TEST(JournalImportTest, HeadOfficesOwnJournalRowOnABranchInvoiceStays) {
+  support::TempFolder root;
+  const std::string data = root.File("data");
+  ASSERT_TRUE(site::MakeDataFolder(data, support::TestOptions(support::TestRegistry(), false), nullptr).ok());
+  support::SessionRig rig;
+  rig.session.SetSearchPath(data);
+  AddRows(Open(rig.session, "MASTCUS"), {{{"RELASI", T("J0001")}, {"NAMA", T("TB. SINAR")}, {"SALDO", N(9000)}}});
+  AddRows(Open(rig.session, "PIUTDBT"), {{{"NOTA", T("SJ0")}, {"KDCB", T("CAB2")}, {"RELASI", T("J0001")},
+                                          {"DEBET", N(9000)}, {"KREDIT", N(-10)}}});
+  AddRows(Open(rig.session, "PIUTJBL"), {{{"NOTA", T("SJ0")}, {"NOMOR", T("0000000001")}, {"TANGGAL", Day(kDay)},
+                                          {"DEBET", N(10)}, {"URUT", T("  1")}}});
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::TempFolder set;
+  ASSERT_TRUE(CreateExportSet(set.path()).ok());
+  AddSetRows(set.path(), "expjb", {{{"NOTA", T("SJ0")}, {"NOMOR", T("0000000002")}, {"TANGGAL", Day(kDay)},
+                                    {"KREDIT", N(100)}, {"URUT", T("  1")}}});
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(PROSESIMPORDATA(rig.session, set.path()));
+    ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+    EXPECT_EQ(LiveRows(rig.session, "PIUTJBL", {"NOTA", "NOMOR", "DEBET", "KREDIT"}),
+              (std::vector<std::string>{"SJ0|0000000001|10.00|0.00", "SJ0|0000000002|0.00|100.00"}));
+    EXPECT_EQ(LiveRows(rig.session, "PIUTDBT", {"NOTA", "KREDIT"}), (std::vector<std::string>{"SJ0|90.00"}));
+    support::ExpectVerified(data);
+  }
 }
 
 // The folder the screen offers is the stored one: SETUP that cannot be read stops the screen with the
@@ -294,7 +324,7 @@ TEST_F(ImportTest, AnImportCutShortIsToldUntilItIsRunAgain) {
   EXPECT_TRUE(support::Shown(rig.term, "Impor data dari " + set.path() + " selesai"));
   EXPECT_EQ(LiveRows(rig.session, "MEMGDG2", {"INVOICE", "TERKIRIM"}), (std::vector<std::string>{"SJ1|T", "-SJ9|F"}));
   EXPECT_EQ(LiveRows(rig.session, "PIUTDBT", {"NOTA", "DEBET", "KREDIT"}),
-            (std::vector<std::string>{"SJ0|9500.00|930.00", "SJ1|5000.00|700.00"}));
+            (std::vector<std::string>{"SJ0|9500.00|1070.00", "SJ1|5000.00|700.00"}));
   unfinished.clear();
   ASSERT_TRUE(frame::UnfinishedImports(folder.path(), &unfinished).ok());
   EXPECT_TRUE(unfinished.empty()) << unfinished.front();

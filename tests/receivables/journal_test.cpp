@@ -83,7 +83,7 @@ class JournalTest : public ::testing::Test {
   frame::OpenedTables tables;  // as the receipt screens open them
 };
 
-TEST_F(JournalTest, LinesMoveTheSettledTotalsByDebitMinusCreditAndRaiseTheCounter) {
+TEST_F(JournalTest, LinesMoveTheSettledTotalsByCreditMinusDebitAndRaiseTheCounter) {
   Journal journal = Load("INV1");
   ASSERT_EQ(journal.lines.size(), 1u);
   EXPECT_EQ(journal.lines[0][kJournalNumber].text(), "0000000042");
@@ -92,10 +92,11 @@ TEST_F(JournalTest, LinesMoveTheSettledTotalsByDebitMinusCreditAndRaiseTheCounte
   EXPECT_TRUE(JournalRows(rig.session).empty());
   EXPECT_EQ(Counter(rig.session), "0000000041");
 
+  // A debit re-opens the invoice and gives the instrument back.
   journal.lines[0] = JournalLine(1, "0000000042", "G1", 100, 0, "GIRO TOLAK");
   ASSERT_TRUE(SaveJournal(rig.session, tables, journal).ok());
-  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), 100);
-  EXPECT_DOUBLE_EQ(InstrumentKredit(rig.session, "G1"), 100);
+  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), -100);
+  EXPECT_DOUBLE_EQ(InstrumentKredit(rig.session, "G1"), -100);
   EXPECT_EQ(Counter(rig.session), "0000000042");
 
   // Loaded again: the stored line, then a blank one with the next number.
@@ -104,11 +105,11 @@ TEST_F(JournalTest, LinesMoveTheSettledTotalsByDebitMinusCreditAndRaiseTheCounte
   EXPECT_EQ(journal.lines[0][kJournalNotes].text(), xbase::PadR("GIRO TOLAK", 30));
   EXPECT_EQ(journal.lines[1][kJournalNumber].text(), "0000000043");
 
-  // Debit 100 changed to credit 100 moves the totals by -200 in all.
+  // Debit 100 changed to credit 100 moves the totals by 200 in all.
   journal.lines[0] = JournalLine(1, "0000000042", "G1", 0, 100);
   ASSERT_TRUE(SaveJournal(rig.session, tables, journal).ok());
-  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), -100);
-  EXPECT_DOUBLE_EQ(InstrumentKredit(rig.session, "G1"), -100);
+  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), 100);
+  EXPECT_DOUBLE_EQ(InstrumentKredit(rig.session, "G1"), 100);
 
   // Emptied: the row is taken back and deleted; written again, the deleted row is recalled.
   journal.lines = {BlankJournalLine(1, "0000000043")};
@@ -119,7 +120,7 @@ TEST_F(JournalTest, LinesMoveTheSettledTotalsByDebitMinusCreditAndRaiseTheCounte
   ASSERT_TRUE(SaveJournal(rig.session, tables, journal).ok());
   EXPECT_EQ(JournalRows(rig.session),
             (std::vector<std::string>{"0000000043:INV1:30-0", "0000000043:INV1:0-5"}));
-  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), 25);
+  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), -25);
   EXPECT_DOUBLE_EQ(InstrumentKredit(rig.session, "G1"), 0);
   EXPECT_EQ(Counter(rig.session), "0000000043");
 }
@@ -176,8 +177,8 @@ TEST_F(JournalTest, TheSaveRefusesLinesTheCodesTheRegisterAndTheCounterDoNotKnow
   EXPECT_EQ(JournalRows(rig.session), (std::vector<std::string>{"0000007000:INV2:0-0", "0000000042:INV1:10-0",
                                                                 "0000007000:INV1:100-0"}));
   EXPECT_EQ(Counter(rig.session), "0000000042");
-  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), 110);
-  EXPECT_DOUBLE_EQ(InstrumentKredit(rig.session, "G1"), 100);
+  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), -110);
+  EXPECT_DOUBLE_EQ(InstrumentKredit(rig.session, "G1"), -100);
   ASSERT_TRUE(rig.session.tables().CloseAll().ok());
   support::ExpectVerified(folder.path());
 }
@@ -217,8 +218,8 @@ TEST_F(JournalTest, EscAtTheInvoicesLockWritesNoJournalLine) {
 
   other.Release();
   ASSERT_TRUE(SaveJournal(rig.session, tables, journal).ok());
-  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), 100);
-  EXPECT_DOUBLE_EQ(InstrumentKredit(rig.session, "G1"), 100);
+  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), -100);
+  EXPECT_DOUBLE_EQ(InstrumentKredit(rig.session, "G1"), -100);
   EXPECT_EQ(Counter(rig.session), "0000000042");
   ASSERT_TRUE(rig.session.tables().CloseAll().ok());
   support::ExpectVerified(folder.path());
@@ -258,7 +259,40 @@ TEST_F(JournalTest, TheScreenAddsALineWithTheSameNumberAndSavesWithF10) {
   EXPECT_TRUE(Shown(rig.term, "EDIT PIUTANG"));
   EXPECT_EQ(JournalRows(rig.session), (std::vector<std::string>{"0000000042:INV1:100-0"}));
   EXPECT_EQ(StoredText(Open(rig.session, "PIUTJBL"), 1, "NOTES"), "KOREKSI");
-  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), 100);
+  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), -100);
+}
+
+// A bounced giro taken back: DEMO000002 (2,735,000) was paid 950,000, of which giro MDR 5001 gave
+// 450,000. Booked as a debit of 450,000 on the giro, the line re-opens the invoice (open 2,235,000, as
+// "JUMLAH" shows) and gives the giro its 450,000 back.
+TEST_F(JournalTest, ABouncedGiroBookedAsADebitReopensTheInvoiceAndGivesTheGiroBack) {
+  AddCustomer(rig.session, "J0001", "TOKO SATU");
+  AddRows(Open(rig.session, "PIUTDBT"), {{{"NOTA", T("DEMO000002")}, {"TANGGAL", Value::FromDate(kDay - 12)},
+                                          {"KDCB", T(kBranch)}, {"RELASI", T("J0001")}, {"TIPE", T("01")},
+                                          {"DEBET", N(2735000)}, {"KREDIT", N(950000)}}});
+  AddRows(Open(rig.session, "GIRODBT"), {{{"NOMOR", T("MDR 5001")}, {"KDCB", T(kBranch)}, {"KET", T("GIRO")},
+                                          {"RELASI", T("J0001")}, {"DEBET", N(500000)}, {"KREDIT", N(450000)},
+                                          {"REALISASI", Value::Logical(true)}}});
+  AddRows(Open(rig.session, "PIUTKR1"),
+          {{{"KDCB", T(kBranch)}, {"NOMOR", T("0000000001")}, {"TANGGAL", Value::FromDate(kDay - 5)}}});
+  AddRows(Open(rig.session, "PIUTKR2"),
+          {{{"KDCB", T(kBranch)}, {"NOMOR", T("0000000001")}, {"NOTA", T("DEMO000002")}, {"KD_TT", T("BL")},
+            {"NO_BUKTI", T("MDR 5001")}, {"KREDIT", N(450000)}},
+           {{"KDCB", T(kBranch)}, {"NOMOR", T("0000000001")}, {"NOTA", T("DEMO000002")}, {"KD_TT", T("DB")},
+            {"KREDIT", N(500000)}}});
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::SettleSmallFolder(folder.path());
+  rig.term.AddKeys(Keys({Line("DEMO000002"), {key::kTab}, Line("05122026"), Line("BL"), Line("MDR 5001"),
+                         Line("450000"), {key::kEnter, key::kEnter}, Line("GIRO TOLAK"), {key::kF10}, {key::kEsc}}));
+  ASSERT_TRUE(JBALIK(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(Shown(rig.term, "JUMLAH :     3,185,000.00        950,000.00      2,235,000.00"));
+  EXPECT_EQ(JournalRows(rig.session), (std::vector<std::string>{"0000000042:DEMO000002:450000-0"}));
+  EXPECT_EQ(StoredText(Open(rig.session, "PIUTJBL"), 1, "NO_BUKTI"), "MDR 5001");
+  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "DEMO000002"), 500000);
+  EXPECT_DOUBLE_EQ(InstrumentKredit(rig.session, "MDR 5001"), 0);
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::ExpectVerified(folder.path());
 }
 
 // A clerk types a code, an instrument and a journal number nobody knows: each cell is refused with its
@@ -283,7 +317,7 @@ TEST_F(JournalTest, TheScreenRefusesAnUnknownCodeInstrumentAndJournalNumberAsTyp
   EXPECT_EQ(StoredText(rows, 1, "NO_BUKTI"), "");
   EXPECT_EQ(StoredText(rows, 1, "NOTES"), "KOREKSI");
   EXPECT_EQ(Counter(rig.session), "0000000042");
-  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), 100);
+  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), -100);
   EXPECT_DOUBLE_EQ(InstrumentKredit(rig.session, "G1"), 0);
   ASSERT_TRUE(rig.session.tables().CloseAll().ok());
   support::ExpectVerified(folder.path());
@@ -304,13 +338,21 @@ TEST_F(JournalTest, NumbersSentTwiceArriveTwiceAndSettleTheInvoiceAsTheJournalDo
   EXPECT_TRUE(Shown(rig.term, "Jurnal Balik 0000000099 tidak ada"));
   EXPECT_EQ(rig.term.keys_left(), 0u);
 
-  // The receiving site holds two rows of number 3: one on INV2 with the 7 it settled, and one on INV1.
+  // The receiving site holds two rows of number 3: its own journal on INV2 (a debit of 7 that re-opened
+  // INV2 and gave G1 back 7), and an earlier copy of the sender's on INV1 (a credit of 4).
   support::TempDataFolder other = ReceivablesFolder();
   rig.session.SetSearchPath(other.path());
   AddCustomer(rig.session, "J0001", "TOKO SATU");
-  AddInvoice(rig.session, "INV1", "J0001", 1000, kDay);
-  AddInvoice(rig.session, "INV2", "J0001", 500, kDay);
+  AddRows(Open(rig.session, "PIUTDBT"),
+          {{{"NOTA", T("INV1")}, {"TANGGAL", Value::FromDate(kDay)}, {"KDCB", T(kBranch)}, {"RELASI", T("J0001")},
+            {"DEBET", N(1000)}, {"KREDIT", N(4)}},
+           {{"NOTA", T("INV2")}, {"TANGGAL", Value::FromDate(kDay)}, {"KDCB", T(kBranch)}, {"RELASI", T("J0001")},
+            {"DEBET", N(500)}, {"KREDIT", N(-7)}}});
   AddInstrument(rig.session, "G1", "GIRO", "J0001", 5000, kDay);
+  ASSERT_TRUE(Open(rig.session, "GIRODBT").GoTo(1).ok());
+  ASSERT_TRUE(Open(rig.session, "GIRODBT").Lock().ok());
+  ASSERT_TRUE(Open(rig.session, "GIRODBT").Put("KREDIT", N(-7)).ok());
+  ASSERT_TRUE(Open(rig.session, "GIRODBT").Unlock().ok());
   AddSetting(rig.session, "TMPFILEEXP", transfer.path());
   AddRows(Open(rig.session, "PIUTJBL"),
           {{{"NOTA", T("INV2")}, {"NOMOR", T("0000000003")}, {"TANGGAL", Value::FromDate(kDay)}, {"DEBET", N(7)},
@@ -318,20 +360,64 @@ TEST_F(JournalTest, NumbersSentTwiceArriveTwiceAndSettleTheInvoiceAsTheJournalDo
            {{"NOTA", T("INV1")}, {"NOMOR", T("0000000003")}, {"TANGGAL", Value::FromDate(kDay)}, {"KREDIT", N(4)}}});
   ASSERT_TRUE(rig.session.tables().CloseAll().ok());
   support::SettleSmallFolder(other.path());
+  support::ExpectVerified(other.path());
   for (int run = 0; run < 2; ++run) {
     rig.term.AddKeys(Keys({{key::kEnter}, {key::kEnter}}));
     ASSERT_TRUE(IMPORJB(rig.session, {}).ok());
     EXPECT_TRUE(Shown(rig.term, "Proses impor berhasil......."));
     EXPECT_EQ(rig.term.keys_left(), 0u);
-    // Sent twice: four rows of number 3 where there were two; the replaced rows' settlements are gone.
+    // Sent twice: four rows of number 3 on INV1 where there was one; its settlement is gone. The row of
+    // number 3 on INV2 is the receiving site's own and stays as it was.
     EXPECT_EQ(JournalRows(rig.session),
-              (std::vector<std::string>{"0000000003:INV1:50-0", "0000000003:INV1:0-20", "0000000003:INV1:50-0",
-                                        "0000000003:INV1:0-20"}));
-    EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), 60) << run;
-    EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV2"), 0) << run;
-    EXPECT_DOUBLE_EQ(InstrumentKredit(rig.session, "G1"), 0) << run;
+              (std::vector<std::string>{"0000000003:INV2:7-0", "0000000003:INV1:50-0", "0000000003:INV1:0-20",
+                                        "0000000003:INV1:50-0", "0000000003:INV1:0-20"}));
+    EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV1"), -60) << run;
+    EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "INV2"), -7) << run;
+    EXPECT_DOUBLE_EQ(InstrumentKredit(rig.session, "G1"), -7) << run;
     ASSERT_TRUE(rig.session.tables().CloseAll().ok());
     support::ExpectVerified(other.path());
+  }
+}
+
+// Head office books its own journal 0000000001 on DEMO000003 (a debit of 10,000 that re-opens it), then
+// takes in a branch's KirimJB holding the branch's journal 0000000001 on DEMO000002, twice: head office's
+// line and DEMO000003's balance stay as they were.
+TEST_F(JournalTest, ABranchJournalOfTheSameNumberLeavesHeadOfficesOwnLine) {
+  support::TempFolder transfer;
+  ASSERT_TRUE(CreateJournalTransferFile(transfer.path()).ok());
+  {
+    xbase::Session sender(xbase::SearchPath({transfer.path()}));
+    xbase::WorkArea* incoming = nullptr;
+    ASSERT_TRUE(sender.Use("KirimJB", "", xbase::OpenMode::kShared, &incoming).ok());
+    ASSERT_TRUE(incoming->orders().Open(transfer.File("KirimJB.ntx")).ok());
+    support::AddRows(*incoming, {{{"NOTA", T("DEMO000002")}, {"NOMOR", T("0000000001")},
+                                  {"TANGGAL", Value::FromDate(kDay)}, {"KD_TT", T("JB")}, {"KREDIT", N(2500)}}});
+  }
+  AddSetting(rig.session, "TMPFILEEXP", transfer.path());
+  AddCustomer(rig.session, "J0001", "TOKO SATU");
+  AddInvoice(rig.session, "DEMO000002", "J0001", 2735000, kDay);
+  AddInvoice(rig.session, "DEMO000003", "J0001", 640000, kDay);
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::SettleSmallFolder(folder.path());
+  // Head office's journal number 0000000001 typed over the proposed one (a number its counter issued).
+  rig.term.AddKeys(Keys({Line("DEMO000003"), {key::kTab}, Line("05122026"), Line("JB"), {key::kEnter, key::kEnter},
+                         Line("10000"), {key::kEnter, key::kEnter}, Line("KOREKSI"),
+                         std::vector<int>(6, key::kLeft), Line("0000000001"), {key::kF10}, {key::kEsc}}));
+  ASSERT_TRUE(JBALIK(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  ASSERT_EQ(JournalRows(rig.session), (std::vector<std::string>{"0000000001:DEMO000003:10000-0"}));
+  EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "DEMO000003"), -10000);
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  for (int run = 0; run < 2; ++run) {
+    rig.term.AddKeys(Keys({{key::kEnter}, {key::kEnter}}));
+    ASSERT_TRUE(IMPORJB(rig.session, {}).ok());
+    EXPECT_TRUE(Shown(rig.term, "Proses impor berhasil......."));
+    EXPECT_EQ(JournalRows(rig.session), (std::vector<std::string>{"0000000001:DEMO000003:10000-0",
+                                                                  "0000000001:DEMO000002:0-2500"}));
+    EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "DEMO000003"), -10000) << run;
+    EXPECT_DOUBLE_EQ(InvoiceKredit(rig.session, "DEMO000002"), 2500) << run;
+    ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+    support::ExpectVerified(folder.path());
   }
 }
 
@@ -347,7 +433,7 @@ TEST_F(JournalTest, EscAtAStoredRowOfAnIncomingNumberLeavesItsRowsAsTheyWere) {
                                   {"DEBET", N(50)}}});
   }
   AddSetting(rig.session, "TMPFILEEXP", transfer.path());
-  AddRows(Open(rig.session, "PIUTJBL"), {{{"NOTA", T("OLD")}, {"NOMOR", T("0000000003")}}});
+  AddRows(Open(rig.session, "PIUTJBL"), {{{"NOTA", T("INV1")}, {"NOMOR", T("0000000003")}}});
   ASSERT_TRUE(rig.session.tables().CloseAll().ok());
   support::OtherWorkstation other(folder.path());
   other.Hold("PIUTJBL", 1);
@@ -356,7 +442,7 @@ TEST_F(JournalTest, EscAtAStoredRowOfAnIncomingNumberLeavesItsRowsAsTheyWere) {
   EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "Tidak ada yang tersimpan"));
   EXPECT_FALSE(Shown(rig.term, "Proses impor berhasil......."));
   EXPECT_EQ(rig.term.keys_left(), 0u);
-  EXPECT_EQ(JournalRows(rig.session), (std::vector<std::string>{"0000000003:OLD:0-0"}));
+  EXPECT_EQ(JournalRows(rig.session), (std::vector<std::string>{"0000000003:INV1:0-0"}));
   ASSERT_TRUE(rig.session.tables().CloseAll().ok());
 
   other.Release();

@@ -127,6 +127,33 @@ TEST_F(FolderVerifyTest, EachDifferenceIsNamedAndTheRepairSetsItRight) {
   EXPECT_EQ(support::SeekField(dir, "SETUP", "SETUP", "NOTTJKT001", "KET").substr(0, 11), "0000000007 ");
 }
 
+// A folder written before a reversing-journal debit re-opened its invoice: the debit of a bounced giro
+// was booked as a further payment. The check names both settled totals, the repair sets them to the
+// lines (a debit re-opens the invoice and gives the giro back).
+TEST_F(FolderVerifyTest, AJournalDebitBookedAsAPaymentIsSetRightByTheRepair) {
+  const std::string dir = Made(true);
+  Put(dir, "PIUTDBT", "PIUTDBT1", "DEMO000002", "KREDIT", N(450000));
+  Put(dir, "GIRODBT", "GIRODBT1", "BCA 7730012", "KREDIT", N(450000));
+  {
+    xbase::Session session(xbase::SearchPath({dir}));
+    xbase::WorkArea* area = nullptr;
+    ASSERT_TRUE(schema::UseWithIndexes(session, "PIUTJBL", "", xbase::OpenMode::kExclusive, &area).ok());
+    support::AddRows(*area, {{{"NOTA", T("DEMO000002")}, {"NOMOR", T("0000000001")}, {"KD_TT", T("BL")},
+                              {"NO_BUKTI", T("BCA 7730012")}, {"DEBET", N(450000)}}});
+    ASSERT_TRUE(session.CloseAll().ok());
+  }
+  const std::vector<std::string> old_way = {"PIUTDBT DEMO000002: KREDIT 450000, settlement lines -450000",
+                                            "GIRODBT BCA 7730012: KREDIT 450000, settlement lines -450000"};
+  std::vector<std::string> found;
+  ASSERT_TRUE(VerifyFolder(dir, &found).ok());
+  EXPECT_EQ(found, old_way);
+  std::vector<std::string> repaired;
+  ASSERT_TRUE(RepairFolder(dir, &repaired).ok());
+  EXPECT_EQ(repaired, old_way);
+  EXPECT_EQ(support::SeekField(dir, "PIUTDBT", "PIUTDBT1", "DEMO000002", "KREDIT"), "      -450000.00");
+  support::ExpectVerified(dir);
+}
+
 // A workstation died in the middle of a save: the customer's balance is written, the receivable that
 // goes with it is not. The check names the unfinished save; the repair undoes it before it sets
 // anything right, rather than taking the half save for a whole one.
