@@ -56,6 +56,16 @@ std::string Counter(frame::Session& session) {
   return std::string(xbase::AllTrim(setup.Text("KET")));
 }
 
+// A transfer table KirimJB made in `transfer` holding `rows`, as another site sends it.
+void SendJournalRows(const support::TempFolder& transfer, const std::vector<support::Row>& rows) {
+  ASSERT_TRUE(CreateJournalTransferFile(transfer.path()).ok());
+  xbase::Session sender(xbase::SearchPath({transfer.path()}));
+  xbase::WorkArea* incoming = nullptr;
+  ASSERT_TRUE(sender.Use("KirimJB", "", xbase::OpenMode::kShared, &incoming).ok());
+  ASSERT_TRUE(incoming->orders().Open(transfer.File("KirimJB.ntx")).ok());
+  support::AddRows(*incoming, rows);
+}
+
 class JournalTest : public ::testing::Test {
  protected:
   JournalTest() {
@@ -384,15 +394,8 @@ TEST_F(JournalTest, NumbersSentTwiceArriveTwiceAndSettleTheInvoiceAsTheJournalDo
 // line and DEMO000003's balance stay as they were.
 TEST_F(JournalTest, ABranchJournalOfTheSameNumberLeavesHeadOfficesOwnLine) {
   support::TempFolder transfer;
-  ASSERT_TRUE(CreateJournalTransferFile(transfer.path()).ok());
-  {
-    xbase::Session sender(xbase::SearchPath({transfer.path()}));
-    xbase::WorkArea* incoming = nullptr;
-    ASSERT_TRUE(sender.Use("KirimJB", "", xbase::OpenMode::kShared, &incoming).ok());
-    ASSERT_TRUE(incoming->orders().Open(transfer.File("KirimJB.ntx")).ok());
-    support::AddRows(*incoming, {{{"NOTA", T("DEMO000002")}, {"NOMOR", T("0000000001")},
-                                  {"TANGGAL", Value::FromDate(kDay)}, {"KD_TT", T("JB")}, {"KREDIT", N(2500)}}});
-  }
+  SendJournalRows(transfer, {{{"NOTA", T("DEMO000002")}, {"NOMOR", T("0000000001")},
+                              {"TANGGAL", Value::FromDate(kDay)}, {"KD_TT", T("JB")}, {"KREDIT", N(2500)}}});
   AddSetting(rig.session, "TMPFILEEXP", transfer.path());
   AddCustomer(rig.session, "J0001", "TOKO SATU");
   AddInvoice(rig.session, "DEMO000002", "J0001", 2735000, kDay);
@@ -423,15 +426,8 @@ TEST_F(JournalTest, ABranchJournalOfTheSameNumberLeavesHeadOfficesOwnLine) {
 
 TEST_F(JournalTest, EscAtAStoredRowOfAnIncomingNumberLeavesItsRowsAsTheyWere) {
   support::TempFolder transfer;
-  ASSERT_TRUE(CreateJournalTransferFile(transfer.path()).ok());
-  {
-    xbase::Session sender(xbase::SearchPath({transfer.path()}));
-    xbase::WorkArea* incoming = nullptr;
-    ASSERT_TRUE(sender.Use("KirimJB", "", xbase::OpenMode::kShared, &incoming).ok());
-    ASSERT_TRUE(incoming->orders().Open(transfer.File("KirimJB.ntx")).ok());
-    support::AddRows(*incoming, {{{"NOTA", T("INV1")}, {"NOMOR", T("0000000003")}, {"TANGGAL", Value::FromDate(kDay)},
-                                  {"DEBET", N(50)}}});
-  }
+  SendJournalRows(transfer, {{{"NOTA", T("INV1")}, {"NOMOR", T("0000000003")}, {"TANGGAL", Value::FromDate(kDay)},
+                              {"DEBET", N(50)}}});
   AddSetting(rig.session, "TMPFILEEXP", transfer.path());
   AddRows(Open(rig.session, "PIUTJBL"), {{{"NOTA", T("INV1")}, {"NOMOR", T("0000000003")}}});
   ASSERT_TRUE(rig.session.tables().CloseAll().ok());
