@@ -1,3 +1,4 @@
+// FlushFiles: the files a save or a posting changed, made durable together on a few threads.
 #include "xbase/flush_files.h"
 
 #include <algorithm>

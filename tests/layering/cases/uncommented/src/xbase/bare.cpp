@@ -1,0 +1,3 @@
+#include "xbase/value.h"
+
+namespace xbase {}
