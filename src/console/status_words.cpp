@@ -10,6 +10,8 @@ namespace console {
 namespace {
 
 constexpr std::string_view kExtensions[] = {".dbf", ".ntx", ".fpt", ".dbt"};
+// What a table says of a field it lacks: "TABLE: no field NAME".
+constexpr std::string_view kNoField = ": no field ";
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -99,6 +101,9 @@ std::string Words(const xbase::Status& status) {
       return named + " tidak bisa dibaca atau ditulis: gangguan disk atau jaringan";
     case xbase::Status::Code::kInvalidArgument:
       if (Says(message, "opened read-only")) return ReadOnlyFolderText(Subject(message));
+      if (const size_t at = message.find(kNoField); at != std::string::npos) {
+        return "Field " + message.substr(at + kNoField.size()) + " tidak ada di " + named;
+      }
       return message;
   }
   return message;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "xbase/journal_recovery.h"
@@ -13,15 +14,16 @@ namespace console {
 
 // How an undone save is told.
 enum class Telling {
-  kWaitingForKey,  // the session's start: the line stays until a key is pressed
-  kInPassing,      // before a save or a read: the line is left on row 24 and the work goes on
+  kHandedBack,  // the session's start: the lines go to `*told`, for the login to show beside its box
+  kInPassing,   // before a save or a read: the line is left on row 24 and the work goes on
 };
 
-// Undoes the unfinished saves in `folder` (xbase/journal_recovery.h), each told in one line on row 24
-// and written to the log, among the files `env` (the session's). The session's start and every save
-// call it.
+// Undoes the unfinished saves in `folder` (xbase/journal_recovery.h), each told in one line (on row 24
+// or handed back in `*told`) and written to the log, among the files `env` (the session's). The
+// session's start and every save call it. No line waits for a key.
 xbase::Status RecoverUnfinishedSaves(Console& con, const std::string& folder, xbase::RecoveryScope scope,
-                                     Telling telling, const std::shared_ptr<xbase::Env>& env = xbase::Env::Default());
+                                     Telling telling, const std::shared_ptr<xbase::Env>& env = xbase::Env::Default(),
+                                     std::vector<std::string>* told = nullptr);
 
 }  // namespace console
 

@@ -47,6 +47,8 @@ constexpr std::string_view kNoDefaultLogsetup = "LOGSETUP tidak punya baris DEFA
 
 constexpr int kNikLength = 10;
 constexpr int kLoginAttempts = 4;
+// The first row of the start's notices, below the login box and its shadow.
+constexpr int kNoticeTop = 15;
 constexpr int kPasswordTries = 3;
 
 // SETUP keys of the company values, of the extra search folders.
@@ -172,27 +174,35 @@ xbase::Status LoadBudget(Session& session, xbase::WorkArea& logsetup) {
 // and what to do, instead of naming only a table that was not found.
 xbase::Status CheckDataFolder(const std::string& folder) {
   std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) {
-    return xbase::Status::NotFound(folder, "the data folder named in Palunda.ini does not exist");
+  // The folder is named with a closing separator, which a file does not take.
+  const std::string bare = folder.size() > 1 && folder.back() == '/' ? folder.substr(0, folder.size() - 1) : folder;
+  const std::filesystem::file_status status = std::filesystem::status(bare, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+    return xbase::Status::NotFound("Folder data " + folder + " yang disebut Palunda.ini adalah file, bukan folder");
+  }
+  if (!std::filesystem::is_directory(status)) {
+    return xbase::Status::NotFound("Folder data " + folder + " yang disebut Palunda.ini tidak ada");
   }
   std::string found;
   if (xbase::FindInFolder(folder, "setup.dbf", &found).IsNotFound()) {
-    return xbase::Status::NotFound(folder, "holds no setup.dbf; make a data folder with palunda-setup");
+    return xbase::Status::NotFound("Folder data " + folder +
+                                   " tidak berisi setup.dbf: buat folder data dengan palunda-setup");
   }
   return xbase::Status::OK();
 }
 
 }  // namespace
 
-bool LoadLoginSettings(Session& session) {
+bool LoadLoginSettings(Session& session, std::vector<std::string>* notices) {
   Console& con = session.console();
   if (const xbase::Status status = CheckDataFolder(session.DRVDATA_); !status.ok()) {
     Message(con, console::ClerkText(con, status));
     return false;
   }
   // Saves a workstation left unfinished when it died are undone before anything else.
-  if (const xbase::Status status = console::RecoverUnfinishedSaves(con, session.DRVDATA_, xbase::RecoveryScope::kAll,
-                                                                          console::Telling::kWaitingForKey, session.tables().env());
+  if (const xbase::Status status =
+          console::RecoverUnfinishedSaves(con, session.DRVDATA_, xbase::RecoveryScope::kAll, console::Telling::kHandedBack,
+                                          session.tables().env(), notices);
       !status.ok()) {
     Message(con, console::ClerkText(con, status));
     return false;
@@ -203,7 +213,7 @@ bool LoadLoginSettings(Session& session) {
     Message(con, console::ClerkText(con, status));
     return false;
   }
-  for (const std::string& source : imports) Message(con, UnfinishedImportNotice(source));
+  for (const std::string& source : imports) notices->push_back(UnfinishedImportNotice(source));
   session.SetSearchPath(session.DRVDATA_);
   xbase::WorkArea* setup = nullptr;
   if (!OpenTable(session, "setup", false, {}, &setup)) return false;
@@ -233,6 +243,21 @@ bool LoadPostingWindow(Session& session) {
 }
 
 namespace {
+
+// The notices of the start (saves and postings undone, imports cut short) on the rows below the login
+// box, the last on row 24, each centred in the message colour. They take no key: the first letter
+// typed is the NIK's. More than the rows hold end with a line naming how many more the log holds.
+void ShowStartNotices(Console& con, const std::vector<std::string>& notices) {
+  constexpr size_t kRows = console::kMessageRow - kNoticeTop + 1;
+  std::vector<std::string> lines(notices.begin(), notices.begin() + static_cast<long>(std::min(notices.size(), kRows)));
+  if (notices.size() > kRows) lines.back() = "... dan " + std::to_string(notices.size() - kRows + 1) + " lagi di palunda.log";
+  const console::Attr attr = con.Colour(con.Pick("Gr+/r", "/w"));
+  int row = console::kMessageRow - static_cast<int>(lines.size()) + 1;
+  for (const std::string& line : lines) {
+    const std::string fitted = console::FitMessage(line, console::kCols);
+    con.Say(row++, console::CentreColumn(fitted), fitted, attr);
+  }
+}
 
 // The tables that the login box and the menu building read.
 OpenedTables OpenLoginTables(Session& session) { return OpenTables(session, {"userdat", "Menu", "Transak"}); }
@@ -388,6 +413,9 @@ bool LISENSI_(Session& session, const std::string& ini_path) {
   if (status.IsNotFound()) {
     console::ScreenKeeper keeper(con);
     if (!SETCONNECTIONDATA(session, &settings, ini_path)) return false;
+  } else if (status.IsInvalidArgument()) {
+    Message(con, ini_path + " tidak menyebut folder data: palunda --settings FOLDER_DATA menuliskannya");
+    return false;
   } else if (!status.ok()) {
     Message(con, console::ClerkText(con, status));
     return false;
@@ -430,14 +458,16 @@ bool SETCONNECTIONDATA(Session& session, ConnectionSettings* settings, const std
 
 bool LOGIN(Session& session) {
   Console& con = session.console();
+  std::vector<std::string> notices;
   {
     console::ScreenKeeper keeper(con);
     con.ClearScreen();
-    if (!LoadLoginSettings(session)) {
+    if (!LoadLoginSettings(session, &notices)) {
       session.CloseTables();
       return false;
     }
   }
+  ShowStartNotices(con, notices);
   session.CloseTables();
   session.MMEMBER = Member{};
 

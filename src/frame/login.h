@@ -45,9 +45,10 @@ bool LISENSI_(Session& session, const std::string& ini_path = kIniFileName);
 bool SETCONNECTIONDATA(Session& session, ConnectionSettings* settings, const std::string& ini_path);
 
 // Steps 1 to 7 of the login over the data folder DRVDATA_: unfinished saves undone, head-office
-// imports cut short told, the settings of SETUP, the search path and the posting-date window. False,
-// with the fault shown, when a table could not be opened or read.
-bool LoadLoginSettings(Session& session);
+// imports cut short found, the settings of SETUP, the search path and the posting-date window. The
+// notices of the saves undone and the imports cut short go to `*notices`, for the login box to show
+// without waiting for a key. False, with the fault shown, when a table could not be opened or read.
+bool LoadLoginSettings(Session& session, std::vector<std::string>* notices);
 
 // Reads the posting-date window from the LOGSETUP row marked DEFAULT (and writes today into it at the
 // first login of a day). False, with the fault shown, when LOGSETUP could not be opened or read.

@@ -139,13 +139,13 @@ Status WorkArea::GoTo(uint32_t recno) {
 
 Status WorkArea::Get(std::string_view name, Value* value) const {
   const FieldHandle field = table_->Handle(name);
-  if (!field.valid()) return Status::InvalidArgument(alias_, "no field " + std::string(name));
+  if (!field.valid()) return Status::InvalidArgument(table_->path(), "no field " + std::string(name));
   return table_->Get(field, value);
 }
 
 Status WorkArea::Put(std::string_view name, const Value& value) {
   const FieldHandle field = table_->Handle(name);
-  if (!field.valid()) return Status::InvalidArgument(alias_, "no field " + std::string(name));
+  if (!field.valid()) return Status::InvalidArgument(table_->path(), "no field " + std::string(name));
   return table_->Put(field, value);
 }
 

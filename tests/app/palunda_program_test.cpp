@@ -122,8 +122,8 @@ TEST(RealProgramTest, AStopOnAFailureEndsWithANonZeroExitCode) {
   ASSERT_TRUE(frame::WriteConnectionSettings({"localhost", "", "", root.File("nowhere")}, root.File("Palunda.ini")).ok());
   TmuxPane pane("palunda-stop");
   const std::string exit_file = StartInPane(pane, root);
-  const std::string screen = pane.WaitFor("named in Palunda.ini");
-  EXPECT_NE(screen.find("nowhere/: the data folder named in Palunda.ini"), std::string::npos) << screen;
+  const std::string screen = pane.WaitFor("yang disebut Palunda.ini");
+  EXPECT_NE(screen.find("nowhere/ yang disebut Palunda.ini tidak ada"), std::string::npos) << screen;
   pane.Send("Enter");
   ASSERT_TRUE(pane.WaitForEnd()) << pane.Capture();
   EXPECT_EQ(ExitCode(exit_file), "1\n");

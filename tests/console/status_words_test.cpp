@@ -36,6 +36,7 @@ TEST(StatusWordsTest, TheRuntimesFaultsAreSaidInTheSystemsLanguageNamingTheFile)
       {Status::NotFound("NOTHERE.dbf", "not found in the search path"), "File NOTHERE.dbf tidak ditemukan"},
       {Status::NotFound("/srv/kirim/exgk1.dbf", "no such file"), "File exgk1.dbf tidak ditemukan di /srv/kirim"},
       {Status::NotFound("/srv/data/MEMO.fpt", "memo file of /srv/data/MEMO.dbf is missing"), "File memo MEMO.fpt tidak ada"},
+      {Status::InvalidArgument(table, "no field SALDO"), "Field SALDO tidak ada di file MASTCUS.dbf"},
       // The system's own words, and faults that name no data file, pass as they are.
       {Status::InvalidArgument("Nomor Sales Order SO-CD sudah terdaftar"), "Nomor Sales Order SO-CD sudah terdaftar"},
       {Status::NotFound("J0009", "pelanggan tidak terdaftar"), "J0009: pelanggan tidak terdaftar"},

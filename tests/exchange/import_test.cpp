@@ -2,6 +2,7 @@
 // lines reversed before the incoming ones are applied, and a set merged twice counting once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -301,18 +302,15 @@ TEST_F(ImportTest, AnImportCutShortIsToldUntilItIsRunAgain) {
   ASSERT_TRUE(frame::UnfinishedImports(folder.path(), &unfinished).ok());
   EXPECT_EQ(unfinished, std::vector<std::string>{set.path()});
 
+  // The start hands the notice to the login box, which shows it without waiting for a key.
   const auto start = [&] {
     rig.session.DRVDATA_ = folder.path() + "/";
-    const size_t shown = rig.term.screens().size();
-    EXPECT_TRUE(frame::LoadLoginSettings(rig.session));
+    std::vector<std::string> notices;
+    EXPECT_TRUE(frame::LoadLoginSettings(rig.session, &notices));
     rig.session.CloseTables();
-    bool told = false;
-    for (size_t i = shown; i < rig.term.screens().size(); ++i) {
-      told = told || console::ScriptedTerminal::Text(rig.term.screens()[i], 24).find(notice) != std::string::npos;
-    }
-    return told;
+    return std::find(notices.begin(), notices.end(), notice) != notices.end();
   };
-  rig.term.AddKeys({' ', ' '});  // the notice, and the LOGSETUP without a DEFAULT row
+  rig.term.AddKeys({' '});  // the LOGSETUP without a DEFAULT row
   EXPECT_TRUE(start());
   EXPECT_EQ(rig.term.keys_left(), 0u);
 

@@ -13,8 +13,10 @@
 
 #include "console/keys.h"
 #include "frame/frame_procedures.h"
+#include "frame/import_mark.h"
 #include "login_site_helpers.h"
 #include "support/programs.h"
+#include "support/other_workstation.h"
 #include "site/data_folder.h"
 #include "xbase/cipher.h"
 #include "xbase/search_path.h"
@@ -159,6 +161,30 @@ TEST_F(LoginTest, GoodLoginLoadsTheSettingsAndShowsTheMenu) {
   EXPECT_EQ(rig_.term.keys_left(), 0u);
 }
 
+// What the start undid or found unfinished stands below the login box while the NIK is typed: no
+// notice takes a key, so the NIK's first letter reaches the login.
+TEST_F(LoginTest, TheNoticesOfTheStartTakeNoKey) {
+  ASSERT_TRUE(support::DieInASave(site_.data(), "SETUP"));
+  {
+    ImportMark mark;
+    ASSERT_TRUE(mark.Begin(site_.data(), "/srv/kiriman/bdg", "WS-LAIN").ok());
+  }
+  Run(Keys({Login("SYSADMIN", "admin"), {key::kEsc, 'Y'}}));
+  EXPECT_EQ(rig_.term.keys_left(), 0u);
+  EXPECT_TRUE(Shown(0, "-= GRUP MENU ADMIN =-"));
+  EXPECT_EQ(LoginBoxes(), 1);
+  bool typed_beside_them = false;
+  for (const console::CellGrid& grid : rig_.term.screens()) {
+    typed_beside_them = typed_beside_them || (ScriptedTerminal::Text(grid, 9, 35, 3) == "SYS" &&
+                                              ScriptedTerminal::Text(grid, 23).find("Simpan yang terputus di ") !=
+                                                  std::string::npos &&
+                                              ScriptedTerminal::Text(grid, 24).find(
+                                                  "Impor data dari /srv/kiriman/bdg belum selesai: jalankan lagi") !=
+                                                  std::string::npos);
+  }
+  EXPECT_TRUE(typed_beside_them) << ScriptedTerminal::Dump(rig_.term.screens().front());
+}
+
 TEST_F(LoginTest, WrongPasswordUnknownNikAndMissingRightsEndTheirAttempt) {
   Run(Keys({Login("SYSADMIN", "salah"), {' '}, Line("admin"), {key::kEsc, 'Y'}}));
   EXPECT_TRUE(Shown(24, "Password salah...."));
@@ -291,7 +317,15 @@ TEST_F(LoginTest, UnreachableDataFolderEndsTheLoginWithAMessage) {
   ASSERT_TRUE(WriteConnectionSettings({"srv", "", "", "/nowhere/data"}, site_.ini_path()).ok());
   rig_.term.AddKeys({' '});
   MULAI(rig_.session, site_.ini_path());
-  EXPECT_TRUE(Shown(24, "/nowhere/data/: the data folder named in Palunda.ini does not exist"));
+  EXPECT_TRUE(Shown(24, "Folder data /nowhere/data/ yang disebut Palunda.ini tidak ada"));
+  EXPECT_EQ(LoginBoxes(), 0);
+  EXPECT_EQ(rig_.term.keys_left(), 0u);
+
+  std::ofstream(site_.root() + "/berkas") << "bukan folder";
+  ASSERT_TRUE(WriteConnectionSettings({"srv", "", "", site_.root() + "/berkas"}, site_.ini_path()).ok());
+  rig_.term.AddKeys({' '});
+  MULAI(rig_.session, site_.ini_path());
+  EXPECT_TRUE(support::ShownWhole(rig_.term, "berkas/ yang disebut Palunda.ini adalah file, bukan folder"));
   EXPECT_EQ(LoginBoxes(), 0);
   EXPECT_EQ(rig_.term.keys_left(), 0u);
 
@@ -299,7 +333,8 @@ TEST_F(LoginTest, UnreachableDataFolderEndsTheLoginWithAMessage) {
   ASSERT_TRUE(WriteConnectionSettings({"srv", "", "", site_.root() + "/empty"}, site_.ini_path()).ok());
   rig_.term.AddKeys({' '});
   MULAI(rig_.session, site_.ini_path());
-  EXPECT_TRUE(support::ShownWhole(rig_.term, "empty/: holds no setup.dbf; make a data folder with palunda-setup")) << ScriptedTerminal::Dump(rig_.term.screens().back());
+  EXPECT_TRUE(support::ShownWhole(rig_.term, "empty/ tidak berisi setup.dbf: buat folder data dengan palunda-setup"))
+      << ScriptedTerminal::Dump(rig_.term.screens().back());
   EXPECT_EQ(LoginBoxes(), 0);
   EXPECT_EQ(rig_.term.overruns(), 0);
 }
@@ -316,7 +351,8 @@ TEST_F(LoginTest, SettingsWithoutADataFolderAreRefused) {
   }
   rig_.term.AddKeys({' ', key::kEnter});
   MULAI(rig_.session, site_.ini_path());
-  EXPECT_TRUE(support::ShownWhole(rig_.term, "Palunda.ini: names no data folder; palunda --settings DATA_FOLDER writes one"));
+  EXPECT_TRUE(support::ShownWhole(
+      rig_.term, "Palunda.ini tidak menyebut folder data: palunda --settings FOLDER_DATA menuliskannya"));
   EXPECT_EQ(rig_.session.DRVDATA_, "");
   EXPECT_EQ(LoginBoxes(), 0);
 

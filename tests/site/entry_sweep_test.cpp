@@ -100,7 +100,8 @@ class EntrySweepTest : public ::testing::TestWithParam<Sweep> {
     session.services().UseDevices(std::make_unique<platform::FakeRawPrinter>("spool/LX300"),
                                   std::make_unique<platform::FakePrintSystem>(std::vector<std::string>{"Laser"}, "Laser"));
     session.DRVDATA_ = data_ + "/";
-    ASSERT_TRUE(frame::LoadLoginSettings(session)) << console::ScriptedTerminal::Dump(term.cells());
+    std::vector<std::string> notices;
+    ASSERT_TRUE(frame::LoadLoginSettings(session, &notices)) << console::ScriptedTerminal::Dump(term.cells());
     session.MMEMBER.nik = kAdminNik;
     session.MMEMBER.name = kAdminName;
     session.MMEMBER.level = 1;

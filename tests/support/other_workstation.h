@@ -30,6 +30,11 @@ class OtherWorkstation {
   xbase::Session session_;
 };
 
+// Another workstation dies in the middle of a save that appends a record to `table` of `folder`: its
+// journal is written and flushed, the table not yet changed, and the journal stays in the folder for
+// the next save or start to undo. False when it could not be made so.
+bool DieInASave(const std::string& folder, const std::string& table);
+
 }  // namespace support
 
 #endif  // PALUNDA_TESTS_SUPPORT_OTHER_WORKSTATION_H_

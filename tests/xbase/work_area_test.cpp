@@ -178,7 +178,9 @@ TEST(WorkAreaTest, SkippingPastTheKnownCountSeesAnotherHandlesAppend) {
   EXPECT_EQ(r->table().locked_records(), std::vector<uint32_t>{6});
   EXPECT_TRUE(r->Put("JUMLAH", Value::Text("1")).IsInvalidArgument());
   Value missing;
-  EXPECT_TRUE(r->Get("NOPE", &missing).IsInvalidArgument());
+  // A field the table lacks is named with the table's file, for the clerk's words.
+  EXPECT_EQ(r->Get("NOPE", &missing).ToString(), "Invalid argument: " + r->table().path() + ": no field NOPE");
+  EXPECT_EQ(r->Put("NOPE", Value::Num(1)).ToString(), "Invalid argument: " + r->table().path() + ": no field NOPE");
   EXPECT_TRUE(r->FieldValue(99).is_nil());
 }
 
