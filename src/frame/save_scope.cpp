@@ -189,7 +189,7 @@ xbase::Status ClearTables(console::Console& con, const std::vector<xbase::WorkAr
   return save.CommitWrites(s);
 }
 
-bool FinishUnfinished(Session& session, std::string_view table) {
+bool FinishUnfinished(Session& session, std::string_view table, std::vector<std::string>* told) {
   const xbase::SearchPath& search_path = session.tables().search_path();
   std::string path;
   std::string folder = search_path.folders().empty() ? "." : search_path.folders().front();
@@ -197,8 +197,9 @@ bool FinishUnfinished(Session& session, std::string_view table) {
     const size_t slash = path.find_last_of('/');
     folder = slash == std::string::npos ? "." : path.substr(0, slash);
   }
+  const console::Telling telling = told != nullptr ? console::Telling::kHandedBack : console::Telling::kInPassing;
   return Checked(session, console::RecoverUnfinishedSaves(session.console(), folder, xbase::RecoveryScope::kChanged,
-                                                          console::Telling::kInPassing, session.tables().env()));
+                                                          telling, session.tables().env(), told));
 }
 
 bool NothingSaved(Session& session, const xbase::Status& status) {

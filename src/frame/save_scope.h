@@ -96,9 +96,10 @@ xbase::Status ClearTables(console::Console& con, const std::vector<xbase::WorkAr
 
 // Before a posting takes the tables it rewrites in exclusive use (where a recovery could no longer
 // reach them): what other workstations left unfinished in the folder of `table`, found through the
-// search path (the data folder when it is not there yet), is undone or finished, each told on row 24.
+// search path (the data folder when it is not there yet), is undone or finished, each told on row 24,
+// or handed back in `*told` for a posting whose progress runs over row 24 to tell when it is done.
 // False after a message.
-bool FinishUnfinished(Session& session, std::string_view table);
+bool FinishUnfinished(Session& session, std::string_view table, std::vector<std::string>* told = nullptr);
 
 // A save refused before its first write: the refusal on row 24 (for a lock given up, followed by
 // "Tidak ada yang tersimpan"). Gives false.

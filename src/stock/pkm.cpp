@@ -1,5 +1,8 @@
 // PKM "Generate Stock": the stock quantities and moving average costs of goods in a warehouse rebuilt from their
 // movements.
+#include <string>
+#include <vector>
+
 #include "console/message.h"
 #include "frame/question_box.h"
 #include "frame/save_scope.h"
@@ -24,7 +27,8 @@ xbase::Status PKM(frame::Session& session, const Args&) {
          {"GUDANG      :", &warehouse, "@!", [&] { return pickers::CEKGUDANG(session, &warehouse); }}});
     const xbase::Status closed = session.tables().CloseAll();
     if (!asked || !frame::Checked(session, closed)) return xbase::Status::OK();
-    if (!frame::FinishUnfinished(session, "STOKBRG") || !frame::OpenTables(session, RegenerationTables())) {
+    std::vector<std::string> undone;
+    if (!frame::FinishUnfinished(session, "STOKBRG", &undone) || !frame::OpenTables(session, RegenerationTables())) {
       return xbase::Status::OK();
     }
     console::Console& con = session.console();
@@ -32,6 +36,9 @@ xbase::Status PKM(frame::Session& session, const Args&) {
                                        [&](const std::string& item, const std::string& place) {
                                          con.Say(24, 0, xbase::PadR(item + " " + place, 79), con.Colour("W+/n"));
                                        });
+    // The saves of other workstations undone before the run are told in passing once its progress has
+    // left row 24, as a save tells them.
+    for (const std::string& line : undone) console::WARNING(con, line, con.Pick("Gr+/r", "/w"));
     const xbase::Status released = session.tables().CloseAll();
     if (!frame::Checked(session, s) || !frame::Checked(session, released)) return xbase::Status::OK();
   }

@@ -8,6 +8,7 @@
 #include "stock/stock_screens.h"
 
 #include "stock/stock_rows_helpers.h"
+#include "support/other_workstation.h"
 
 namespace stock {
 namespace {
@@ -131,6 +132,22 @@ TEST_F(RegenerationTest, TheScreenReleasesTheTablesWhenItsRunEnds) {
   ASSERT_GE(opened.size(), 4u);
   EXPECT_EQ(std::count(opened.begin(), opened.end(), false), 0);
   EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_EQ(Rows("STOKBRG", {"KODE", "GUDANG", "JUMLAH"})[0], "KODE=A1 GUDANG=G1 JUMLAH=140");
+}
+
+// A save another workstation left unfinished is undone before the run takes its tables, and told on
+// row 24 once the run's progress has left it: the box that asks for the next run stands beside it.
+TEST_F(RegenerationTest, TheScreenTellsASaveOfAnotherWorkstationItUndid) {
+  support::AddRows(support::Open(rig.session, "MASTGDG"), {{{"GUDANG", T("G1")}}});
+  CloseAll();
+  ASSERT_TRUE(support::DieInASave(data.path(), "STOKBRG"));
+  rig.term.AddKeys(console::ScriptedTerminal::Typed("A1\rG1\r"));
+  rig.term.AddKeys({console::key::kEsc});
+  ASSERT_TRUE(PKM(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  const std::string last = console::ScriptedTerminal::Text(rig.term.screens().back(), 24);
+  EXPECT_NE(last.find("Simpan yang terputus di "), std::string::npos) << last;
+  EXPECT_NE(last.find(") dibatalkan: "), std::string::npos) << last;
   EXPECT_EQ(Rows("STOKBRG", {"KODE", "GUDANG", "JUMLAH"})[0], "KODE=A1 GUDANG=G1 JUMLAH=140");
 }
 
