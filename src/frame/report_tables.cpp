@@ -73,6 +73,22 @@ std::vector<xbase::DbfField> ReportFields() {
   return {{"LAP", 'C', kReportLineWidth, 0, 0}, {"DETEK", 'C', kControlWidth, 0, 0}, {"DTFONT", 'N', 3, 0, 0}};
 }
 
+// True when `folder` is there (made when missing) and this workstation may make files in it; else
+// `*fault` says why not.
+bool Writable(const std::string& folder, std::string* fault) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error || !fs::is_directory(folder, error)) {
+    *fault = error ? "tidak bisa dibuat: " + error.message() : "bukan folder";
+    return false;
+  }
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    *fault = std::string("tidak bisa ditulis: ") + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
 // True when `name` is `base` followed by anything and ".dbf" (in any case).
 bool IsTableOf(const std::string& name, std::string_view base) {
   return name.size() >= base.size() + 4 && xbase::EqualsIgnoreCase(std::string_view(name).substr(0, base.size()), base) &&
@@ -92,13 +108,19 @@ std::string ReportFolder(Session& session) {
     }
     folder = FolderPath(session, stored);
   }
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error || !fs::is_directory(folder)) {
-    Message(session, "Folder laporan " + folder + " tidak bisa dibuat: " + error.message());
-    return "";
+  std::string fault;
+  if (Writable(folder, &fault)) return folder;
+  // A folder this workstation may not write (a read-only share, say) gives way to its own: the reports
+  // folder of its Palunda.ini, else a private temporary folder.
+  for (const std::string& own :
+       {session.services().settings().reports_folder, session.services().PrivateTemporaryFolder()}) {
+    std::string unused;
+    if (own.empty() || !Writable(own, &unused)) continue;
+    session.console().Log("Folder laporan " + folder + " " + fault + "; tabel laporan di " + own);
+    return own;
   }
-  return folder;
+  Message(session, "Folder laporan " + folder + " " + fault);
+  return "";
 }
 
 std::string CIPTAFILE(Session& session) { return ClaimName(session, "X", "1"); }

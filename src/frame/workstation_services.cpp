@@ -1,7 +1,10 @@
 // The services of one workstation: its Palunda.ini settings and the output devices every print goes through.
 #include "frame/workstation_services.h"
 
+#include <stdlib.h>
+
 #include <filesystem>
+#include <system_error>
 
 #include "platform/cups_printers.h"
 #include "xbase/ini_file.h"
@@ -24,6 +27,11 @@ WorkstationServices::WorkstationServices()
       dot_matrix_(platform::MakeRawPrinter(settings_.dot_matrix)),
       printers_(std::make_unique<platform::CupsPrintSystem>()) {}
 
+WorkstationServices::~WorkstationServices() {
+  std::error_code error;
+  if (!private_folder_.empty()) std::filesystem::remove(private_folder_, error);  // only when empty
+}
+
 void WorkstationServices::Configure(platform::WorkstationSettings settings) {
   settings_ = std::move(settings);
   if (!devices_given_) dot_matrix_ = platform::MakeRawPrinter(settings_.dot_matrix);
@@ -42,6 +50,15 @@ xbase::Status WorkstationServices::MapPath(std::string_view stored, std::string*
 
 std::string WorkstationServices::LocalReportFolder() const {
   return (std::filesystem::path(settings_.home) / "tmp").string();
+}
+
+std::string WorkstationServices::PrivateTemporaryFolder() {
+  if (!private_folder_.empty()) return private_folder_;
+  std::error_code error;
+  std::string pattern = (std::filesystem::temp_directory_path(error) / "palunda-laporan-XXXXXX").string();
+  if (error || ::mkdtemp(pattern.data()) == nullptr) return "";
+  private_folder_ = pattern;
+  return private_folder_;
 }
 
 }  // namespace frame

@@ -20,6 +20,8 @@ class WorkstationServices {
  public:
   // The default settings under the current folder, with the devices they name and this machine's CUPS.
   WorkstationServices();
+  // Removes the private temporary folder when it is left empty.
+  ~WorkstationServices();
   WorkstationServices(const WorkstationServices&) = delete;
   WorkstationServices& operator=(const WorkstationServices&) = delete;
 
@@ -43,6 +45,9 @@ class WorkstationServices {
   xbase::Status MapPath(std::string_view stored, std::string* local) const;
   // The folder of report and work tables when SETUP names none: "tmp" beside Palunda.ini.
   std::string LocalReportFolder() const;
+  // A folder of this program alone under the system's temporary folder, made at the first call (only
+  // its user may enter it); empty when it cannot be made.
+  std::string PrivateTemporaryFolder();
 
  private:
   platform::WorkstationSettings settings_;
@@ -50,6 +55,7 @@ class WorkstationServices {
   std::unique_ptr<platform::PrintSystem> printers_;
   bool devices_given_ = false;
   platform::FileClock file_clock_;
+  std::string private_folder_;
 };
 
 }  // namespace frame

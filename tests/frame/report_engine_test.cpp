@@ -153,12 +153,25 @@ TEST_F(ReportEngineTest, AStoredReportFolderGoesThroughTheDriveMap) {
   EXPECT_EQ(CIPTAFILE(rig.session), folder.path() + "/TEMP/LAP/X01");
 }
 
-TEST_F(ReportEngineTest, AFolderThatCannotBeMadeIsToldOnRow24) {
+// A stored folder this workstation cannot make or write (a file in its place, a read-only share) gives
+// way to the workstation's own reports folder, and that to a private temporary folder, unasked.
+TEST_F(ReportEngineTest, AFolderThatCannotBeMadeGivesWayToTheWorkstationsOwn) {
   support::WriteFile(folder.File("berkas"), "not a folder");
   rig.session.TMPFILELAP_ = folder.File("berkas") + "/lap";
-  rig.term.AddKeys({key::kEnter});
-  EXPECT_EQ(CIPTAFILE(rig.session), "");
-  EXPECT_TRUE(support::ShownOnRow(rig.term, 24, "Folder laporan " + folder.File("berkas") + "/lap tidak bisa dibuat"));
+  platform::WorkstationSettings settings;
+  settings.reports_folder = folder.File("sendiri");
+  rig.session.services().Configure(settings);
+  EXPECT_EQ(CIPTAFILE(rig.session), folder.File("sendiri") + "/X01");
+
+  settings.reports_folder = folder.File("berkas") + "/sendiri";
+  rig.session.services().Configure(settings);
+  const std::string name = CIPTAFILE(rig.session);
+  const std::string private_folder = rig.session.services().PrivateTemporaryFolder();
+  EXPECT_EQ(name, private_folder + "/X01");
+  EXPECT_EQ(std::filesystem::status(private_folder).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EraseReportTables(name);
 }
 
 TEST_F(ReportEngineTest, ControlLettersGiveTheirCodesInTheFixedOrder) {

@@ -3,6 +3,7 @@
 // the folder, with nothing written.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "console/keys.h"
@@ -39,9 +40,10 @@ TEST(ReadOnlyFolderTest, ReadingWorksAndASaveIsRefusedNamingTheFolder) {
   EXPECT_TRUE(support::ShownOnRow(rig.term, 0, "-= GRUP MENU ADMIN =-"));
   EXPECT_TRUE(support::Shown(rig.term, "Yakin akan keluar dari program ini"));
 
-  // The settings list, and a report of the sales journal with the answers offered.
+  // The settings list, and a report of the sales journal with the answers offered: its work tables go
+  // to the workstation's own reports folder, the folder's own report folder being on the share.
   rig.session.SetSearchPath(share.path());
-  rig.session.TMPFILELAP_ = root.File("tmp");
+  EXPECT_EQ(rig.session.TMPFILELAP_, "laporan");
   rig.term.AddKeys({key::kEsc});
   ASSERT_TRUE(frame::TSETUP(rig.session, {}).ok());
   EXPECT_TRUE(support::Shown(rig.term, "CABANGJ   \xB3JKT001 JAKARTA"));
@@ -50,6 +52,23 @@ TEST(ReadOnlyFolderTest, ReadingWorksAndASaveIsRefusedNamingTheFolder) {
   rig.term.AddKeys(std::vector<int>(14, key::kEnter));
   ASSERT_TRUE(journal->run(rig.session, {}).ok());
   EXPECT_TRUE(support::Shown(rig.term, "05-12-2026 SJ-0001         SC0001     BUKU TULIS 38 LBR"));
+  EXPECT_TRUE(std::filesystem::is_directory(root.File("reports")));
+  EXPECT_TRUE(std::filesystem::is_empty(root.File("reports")));  // the report's tables erased at its end
+  // With its own reports folder on the share too, they go to a private temporary folder.
+  platform::WorkstationSettings settings = rig.session.services().settings();
+  settings.reports_folder = share.path() + "/laporan";
+  rig.session.services().Configure(settings);
+  const size_t before_second = rig.term.screens().size();
+  rig.term.AddKeys(std::vector<int>(14, key::kEnter));
+  ASSERT_TRUE(journal->run(rig.session, {}).ok());
+  bool again = false;
+  for (size_t i = before_second; i < rig.term.screens().size(); ++i) {
+    again = again || ScriptedTerminal::Dump(rig.term.screens()[i]).find("SJ-0001         SC0001") != std::string::npos;
+  }
+  EXPECT_TRUE(again);
+  const std::string private_folder = rig.session.services().PrivateTemporaryFolder();
+  EXPECT_TRUE(private_folder.starts_with(std::filesystem::temp_directory_path().string())) << private_folder;
+  EXPECT_TRUE(std::filesystem::is_empty(private_folder));
 
   // The company setup: a new name, saved; refused, and the form stays until Esc.
   const size_t shown = rig.term.screens().size();
