@@ -13,8 +13,10 @@ constexpr const char* kUsage =
     "usage: palunda-setup [--demo] [--branch CODE] [--branch-name NAME] [--customer-prefix P]\n"
     "                     [--company NAME] DIR\n"
     "  Makes the data folder DIR (missing or empty) with every table, its indexes, the settings,\n"
-    "  the document counters of the branch, the menu and the administrator. --demo adds a small\n"
-    "  company to try a sales order with. Defaults: branch JKT001 JAKARTA, customer codes from J.\n";
+    "  the countries and sale types, the menu and the administrator. --branch (with --customer-prefix,\n"
+    "  the first letters of the branch's customer codes) adds the branch's rows and document counters;\n"
+    "  without it the administrator adds them in \"Tabel Setup\". --demo adds a small company to try\n"
+    "  a sales order with (branch JKT001 JAKARTA, customer codes from J, unless given).\n";
 
 // The option that takes the next argument as its value, or null.
 std::string* ValueOption(std::string_view arg, site::DataFolderOptions& options) {

@@ -27,6 +27,7 @@ using console::Console;
 constexpr int kBarRow = 2;
 constexpr int kPullDownTop = 4;
 constexpr int kLowestBoxRow = 23;  // boxes stay above the message row
+constexpr std::string_view kNoCompany = "Nama perusahaan belum diisi: SISTEM, \"Set Up Perusahaan\"";
 
 // The colours of a menu text and of its hot letter.
 struct TextColours {
@@ -112,6 +113,8 @@ class MainMenu {
     console::TENGAH(con_, 19, xbase::AllTrim(stp[1]), "Gr+/n");
     console::TENGAH(con_, 20, address, "Gr+/n");
     console::TENGAH(con_, 21, xbase::AllTrim(stp[4]), "Gr+/n");
+    // A new data folder names no company yet: the panel asks for it where it is typed.
+    if (xbase::IsBlank(stp[1])) console::TENGAH(con_, 20, kNoCompany, "Gr+/n");
     HEAD(-1);
   }
 

@@ -14,6 +14,7 @@
 #include "schema/catalog.h"
 #include "schema/create_table.h"
 #include "site/all_procedures.h"
+#include "site/code_lists.h"
 #include "site/demo_data.h"
 #include "site/folder_writer.h"
 #include "site/menu_rows.h"
@@ -118,6 +119,22 @@ xbase::Status MakeSubFolder(const std::string& dir, const char* name, std::strin
   return xbase::Status::OK();
 }
 
+// The branch's rows: the customer-letter mapping, its name, its code for the branch fields and the
+// document counters of the branch.
+xbase::Status WriteBranch(FolderWriter& writer, const DataFolderOptions& options) {
+  const std::string branch = xbase::PadR(options.branch, 6);
+  xbase::Status s = AddSetting(writer, "CABANG" + options.customer_prefix, branch + " " + options.branch_name);
+  if (s.ok()) s = AddSetting(writer, "MTCB" + branch, options.branch_name);
+  // The branch fields of the screens check the code against the SETUP keys (GETCB).
+  if (s.ok()) s = AddSetting(writer, branch, options.branch_name);
+  if (s.ok()) s = AddSetting(writer, "KUVOCABANG", branch);
+  for (const SiteCounter& kind : SiteCounters()) {
+    if (!s.ok()) break;
+    s = AddSetting(writer, SiteCounterKey(kind, options.branch), kind.start);
+  }
+  return s;
+}
+
 xbase::Status WriteSettings(FolderWriter& writer, const std::string& dir, const DataFolderOptions& options,
                             xbase::Date today) {
   std::vector<std::string> company(14);
@@ -138,16 +155,7 @@ xbase::Status WriteSettings(FolderWriter& writer, const std::string& dir, const 
   if (s.ok()) s = AddSetting(writer, "TMPFILEEXP", kTransferFolder);
   if (s.ok()) s = AddSetting(writer, "DT-TAMPUNG", kTransferFolder);
   if (s.ok()) s = AddSetting(writer, "TMPFILEIMP", kTransferFolder);
-  const std::string branch = xbase::PadR(options.branch, 6);
-  if (s.ok()) s = AddSetting(writer, "CABANG" + options.customer_prefix, branch + " " + options.branch_name);
-  if (s.ok()) s = AddSetting(writer, "MTCB" + branch, options.branch_name);
-  // The branch fields of the screens check the code against the SETUP keys (GETCB).
-  if (s.ok()) s = AddSetting(writer, branch, options.branch_name);
-  if (s.ok()) s = AddSetting(writer, "KUVOCABANG", branch);
-  for (const SiteCounter& kind : SiteCounters()) {
-    if (!s.ok()) break;
-    s = AddSetting(writer, SiteCounterKey(kind, options.branch), kind.start);
-  }
+  if (s.ok() && !options.branch.empty()) s = WriteBranch(writer, options);
   return s;
 }
 
@@ -194,6 +202,12 @@ std::string Report(const std::string& dir, const DataFolderOptions& options, con
     text += std::string("Demo user: NIK ") + kDemoNik + ", password " + kDemoPassword + " (menu group " +
             kDemoMenuGroup + ")\n";
   }
+  // What the administrator types before the first sale (the README's "Starting a company").
+  if (options.company.empty()) text += "Company: none yet; type it in \"Set Up Perusahaan\" (menu SISTEM)\n";
+  if (options.branch.empty()) {
+    text += "Branch: none yet; add it in \"Tabel Setup\" (CABANG + the customer codes' first letter, the branch "
+            "code as a key), or make the folder with --branch, --branch-name and --customer-prefix\n";
+  }
   return text;
 }
 
@@ -211,6 +225,7 @@ xbase::Status WriteFolder(const std::string& dir, const DataFolderOptions& optio
   const NewUser admin{kAdminNik, kAdminName, kAdminPassword, kAdminRights, options.demo ? kDemoWarehouse : ""};
   if (s.ok()) s = AddUser(writer, admin);
   if (s.ok()) s = WriteDollar(writer);
+  if (s.ok()) s = AddCodeLists(writer);
   if (s.ok() && options.demo) s = AddDemoData(writer, options, registry, today);
   xbase::Status finished = writer.Finish();
   if (s.ok()) s = finished;
@@ -230,13 +245,17 @@ xbase::Status AddUser(FolderWriter& writer, const NewUser& user) {
                                 {"GUDANG", user.warehouse}});
 }
 
-xbase::Status MakeDataFolder(const std::string& dir, const DataFolderOptions& options, std::string* report) {
+xbase::Status MakeDataFolder(const std::string& dir, const DataFolderOptions& given, std::string* report) {
   if (dir.empty()) return xbase::Status::InvalidArgument("data folder", "no folder given");
-  if (options.branch.empty() || options.branch.size() > 6) {
-    return xbase::Status::InvalidArgument(options.branch, "a branch code has 1 to 6 characters");
-  }
-  if (options.customer_prefix.empty() || options.customer_prefix.size() > 4) {
+  DataFolderOptions options = given;
+  if (options.demo) TakeDemoIdentity(&options);
+  if (options.branch_name.empty()) options.branch_name = options.branch;
+  if (options.branch.size() > 6) return xbase::Status::InvalidArgument(options.branch, "a branch code has 1 to 6 characters");
+  if (!options.branch.empty() && (options.customer_prefix.empty() || options.customer_prefix.size() > 4)) {
     return xbase::Status::InvalidArgument(options.customer_prefix, "a customer-code prefix has 1 to 4 characters");
+  }
+  if (options.branch.empty() && !options.customer_prefix.empty()) {
+    return xbase::Status::InvalidArgument(options.customer_prefix, "a customer-code prefix needs its branch (--branch)");
   }
   std::error_code ec;
   const std::string folder = fs::absolute(fs::path(dir), ec).lexically_normal().string();

@@ -23,15 +23,17 @@ inline constexpr const char* kReportFolder = "laporan";
 // The folder of transfer files inside a new data folder (SETUP "TMPFILEEXP", "DT-TAMPUNG" and "TMPFILEIMP").
 inline constexpr const char* kTransferFolder = "transfer";
 
+// A new folder names no company and no branch unless told: its administrator types them in "Set Up
+// Perusahaan" and "Tabel Setup". A demo folder takes the demonstration company's where none is given.
 struct DataFolderOptions {
   bool demo = false;                      // add the demonstration company
   xbase::Date today;                      // start date of the process month; the system date when empty
-  std::string branch = "JKT001";          // the site's branch code (at most 6 characters)
-  std::string branch_name = "JAKARTA";
-  std::string customer_prefix = "J";      // customer codes of the branch begin with it (1 to 4 characters)
-  std::string company = "PT. PALUNDA SENTOSA";
-  std::string address = "JL. PINANGSIA RAYA NO. 12";
-  std::string city = "JAKARTA";
+  std::string branch;                     // the site's branch code (at most 6 characters); empty for none
+  std::string branch_name;                // the branch's name; its code when empty
+  std::string customer_prefix;            // customer codes of the branch begin with it (1 to 4 characters)
+  std::string company;
+  std::string address;
+  std::string city;
   std::string vat_percent = "11";         // SETUP "POTONGPPN"
   const frame::ProcedureRegistry* registry = nullptr;  // entries the menu reaches; every registered one when null
 };

@@ -84,6 +84,10 @@ xbase::Status AddExchangeDemo(const DemoContext& demo);
 xbase::Status AddPerformanceDemo(const DemoContext& demo);
 xbase::Status AddRecapsDemo(const DemoContext& demo);   // item targets and two years of recap rows
 
+// Gives the options the demonstration company's name, address and branch (JKT001 JAKARTA, customer codes
+// from J) where they name none.
+void TakeDemoIdentity(DataFolderOptions* options);
+
 // Writes the demonstration company for the branch of `options`; `registry` gives the entries of the demo
 // user's menu, `today` the entry dates.
 xbase::Status AddDemoData(FolderWriter& writer, const DataFolderOptions& options, const frame::ProcedureRegistry& registry,

@@ -81,7 +81,6 @@ struct Named {
 };
 constexpr Named kGroupCompanies[] = {{"PL001", "PT PALUNDA SENTOSA"}, {"PL002", "PT PALUNDA DISTRIBUSI"}};
 constexpr Named kUnits[] = {{"JKT1", "JAKARTA PUSAT"}, {"JKT2", "JAKARTA BARAT"}, {"BGR1", "BOGOR"}};
-constexpr Named kCountries[] = {{"ID", "INDONESIA"}, {"SG", "SINGAPURA"}, {"MY", "MALAYSIA"}};
 constexpr Named kCostCentres[] = {{"ADM", "ADMINISTRASI"}, {"GDG", "GUDANG"}, {"SLS", "PENJUALAN"}};
 constexpr const char* kCustomerCompany = "PL001";
 constexpr const char* kCustomerUnit = "JKT1";
@@ -122,17 +121,6 @@ constexpr Salesman kSalesmen[] = {{"S001", "BUDI SANTOSO", "K1", "SLS", "S004", 
                                   {"S003", "AGUS PRATAMA", "K1", "SLS", "S004", "G2"},
                                   {"S004", "HENDRA WIJAYA", "K1", "BM", "", "G1"}};
 
-struct SaleType {
-  const char* tipe;
-  const char* nama;
-  bool editing;  // the price may be changed on the line
-  bool bulat;    // prices rounded to whole units
-  const char* price;
-};
-constexpr SaleType kSaleTypes[] = {{"01", "PENJUALAN REGULER", false, true, "HARGA"},
-                                   {"02", "PENJUALAN GROSIR", false, true, "HARGA1"},
-                                   {"03", "PENJUALAN PROYEK", true, false, "HARGA2"}};
-
 struct Employee {
   const char* nik;
   const char* nama;
@@ -152,7 +140,7 @@ xbase::Status Warehouse(const DemoContext& demo, const char* gudang, const char*
   return demo.writer.Add("MASTGDG", {{"GUDANG", gudang}, {"KDCB", demo.branch}, {"NAMA", nama}});
 }
 
-// Branch, company, warehouses, employees, salesmen, the area manager and the sale types.
+// Branch, company, warehouses, employees, salesmen and the area manager.
 xbase::Status Organisation(const DemoContext& demo) {
   FolderWriter& writer = demo.writer;
   xbase::Status s = writer.Add("CABANG", {{"KODE", demo.branch}, {"NAMA", demo.options.branch_name}});
@@ -199,11 +187,6 @@ xbase::Status Organisation(const DemoContext& demo) {
   if (s.ok()) {
     s = writer.Add("DATABM", {{"KODE", "BM01"}, {"NAMA", "HENDRA WIJAYA"}, {"CABANG", demo.branch}, {"SALES", "S004"}});
   }
-  for (const SaleType& type : kSaleTypes) {
-    if (!s.ok()) break;
-    s = writer.Add("TIPE", {{"TIPE", type.tipe}, {"NM_TIPE", type.nama}, {"EDITING", type.editing},
-                            {"BULAT", type.bulat}, {"PRICE", type.price}, {"TEMPO", 0}});
-  }
   return s;
 }
 
@@ -244,7 +227,7 @@ std::string GroupKet(const CustomerGroup& group) {
   return ket + xbase::Str(group.price_list, 2) + group.nama;
 }
 
-// The lists the customer screen chooses from: outlet groups, group companies, units and countries.
+// The lists the customer screen chooses from: outlet groups, group companies and units.
 xbase::Status CustomerLists(const DemoContext& demo) {
   xbase::Status s;
   for (const CustomerGroup& group : kCustomerGroups) {
@@ -255,9 +238,6 @@ xbase::Status CustomerLists(const DemoContext& demo) {
   }
   for (const Named& unit : kUnits) {
     if (s.ok()) s = AddSetting(demo.writer, std::string("UNITCB") + unit.code, unit.nama);
-  }
-  for (const Named& country : kCountries) {
-    if (s.ok()) s = demo.writer.Add("NEGARAID", {{"KODE", country.code}, {"NAMA", country.nama}});
   }
   return s;
 }

@@ -17,6 +17,7 @@
 #include "site/site_counters.h"
 #include "support/site_folder.h"
 #include "support/temp_folder.h"
+#include "xbase/number_text.h"
 #include "xbase/password.h"
 #include "xbase/search_path.h"
 #include "xbase/session.h"
@@ -88,10 +89,26 @@ TEST_F(DataFolderTest, CheckFindsARowMissingFromItsIndex) {
       << faults[0];
 }
 
-TEST_F(DataFolderTest, SettingsCountersAndLoginRow) {
+// A new folder names no company and no branch: its administrator types them in. It holds the code
+// lists no screen keeps: the countries and the sale types.
+TEST_F(DataFolderTest, SettingsCodeListsAndLoginRowWithoutACompany) {
   const std::string dir = Made(false);
-  EXPECT_EQ(xbase::AllTrim(SeekField(dir, "SETUP", "SETUP", kE0 + "SET101", "KET")), "PT. PALUNDA SENTOSA");
-  EXPECT_EQ(xbase::AllTrim(SeekField(dir, "SETUP", "SETUP", kE0 + "SET113", "KET")), "");
+  for (int nn = 1; nn <= 13; ++nn) {
+    EXPECT_EQ(xbase::AllTrim(SeekField(dir, "SETUP", "SETUP", kE0 + "SET1" + xbase::StrZero(nn, 2), "KET")), "") << nn;
+  }
+  EXPECT_EQ(SeekField(dir, "SETUP", "SETUP", "CABANG", "KET"), "<not found>");
+  EXPECT_EQ(SeekField(dir, "SETUP", "SETUP", "NOTT", "KET"), "<not found>");
+  EXPECT_EQ(SeekField(dir, "SETUP", "SETUP", "KUVOCABANG", "KET"), "<not found>");
+  EXPECT_EQ(SeekField(dir, "PERUSH", "PERUSH", "0", "NAMA"), "<not found>");
+  EXPECT_EQ(xbase::AllTrim(SeekField(dir, "NEGARAID", "NEGARAID", "ID", "NAMA")), "INDONESIA");
+  EXPECT_EQ(xbase::AllTrim(SeekField(dir, "NEGARAID", "NEGARAID", "SG", "NAMA")), "SINGAPURA");
+  EXPECT_EQ(xbase::AllTrim(SeekField(dir, "TIPE", "TIPE", "01", "PRICE")), "HARGA");
+  EXPECT_EQ(xbase::AllTrim(SeekField(dir, "TIPE", "TIPE", "02", "PRICE")), "HARGA1");
+  EXPECT_EQ(xbase::AllTrim(SeekField(dir, "TIPE", "TIPE", "03", "NM_TIPE")), "PENJUALAN PROYEK");
+  EXPECT_NE(ReportOf(false).find("Company: none yet; type it in \"Set Up Perusahaan\""), std::string::npos)
+      << ReportOf(false);
+  EXPECT_NE(ReportOf(false).find("Branch: none yet; add it in \"Tabel Setup\""), std::string::npos) << ReportOf(false);
+  EXPECT_EQ(ReportOf(true).find("none yet"), std::string::npos) << ReportOf(true);
   EXPECT_EQ(xbase::AllTrim(SeekField(dir, "SETUP", "SETUP", kE0 + "SET214", "KET")), "31-12-2026");
   EXPECT_EQ(xbase::AllTrim(SeekField(dir, "SETUP", "SETUP", "POTONGPPN", "KET")), "11");
   // Folders are stored relative to the data folder, so a moved folder keeps its own.
@@ -106,15 +123,6 @@ TEST_F(DataFolderTest, SettingsCountersAndLoginRow) {
     std::string found;
     EXPECT_TRUE(xbase::FindInFolder(dir + "/transfer", table, &found).ok()) << table;
   }
-  EXPECT_EQ(xbase::AllTrim(SeekField(dir, "SETUP", "SETUP", "CABANGJ", "KET")), "JKT001 JAKARTA");
-  EXPECT_EQ(xbase::AllTrim(SeekField(dir, "SETUP", "SETUP", "JKT001", "KET")), "JAKARTA");
-  for (const SiteCounter& kind : SiteCounters()) {
-    EXPECT_EQ(SeekField(dir, "SETUP", "SETUP", SiteCounterKey(kind, "JKT001"), "KET").substr(0, 12),
-              xbase::PadR(kind.start, 12))
-        << kind.prefix;
-  }
-  EXPECT_EQ(SiteCounterKey(SiteCounters()[0], "JKT001"), "NOTTJKT001");
-  EXPECT_EQ(xbase::AllTrim(SeekField(dir, "SETUP", "SETUP", "NOTTJKT001", "KET")), "0000000000");
 
   xbase::Session session(xbase::SearchPath({dir}));
   xbase::WorkArea* area = nullptr;
@@ -135,6 +143,34 @@ TEST_F(DataFolderTest, SettingsCountersAndLoginRow) {
     ASSERT_TRUE(area->Get("TERBILANG", &value).ok());
     EXPECT_EQ(xbase::AllTrim(value.text()), word);
   }
+}
+
+// A folder made for a branch holds its customer-letter mapping, its code and its document counters.
+TEST_F(DataFolderTest, ABranchGivenBringsItsRowsAndCounters) {
+  DataFolderOptions options = TestOptions(registry_, false);
+  options.branch = "BDG001";
+  options.branch_name = "BANDUNG";
+  options.customer_prefix = "B";
+  const std::string dir = scratch_.File("bandung");
+  ASSERT_TRUE(MakeDataFolder(dir, options, nullptr).ok());
+  EXPECT_EQ(xbase::AllTrim(SeekField(dir, "SETUP", "SETUP", "CABANGB", "KET")), "BDG001 BANDUNG");
+  EXPECT_EQ(xbase::AllTrim(SeekField(dir, "SETUP", "SETUP", "BDG001", "KET")), "BANDUNG");
+  EXPECT_EQ(xbase::AllTrim(SeekField(dir, "SETUP", "SETUP", "KUVOCABANG", "KET")), "BDG001");
+  for (const SiteCounter& kind : SiteCounters()) {
+    EXPECT_EQ(SeekField(dir, "SETUP", "SETUP", SiteCounterKey(kind, "BDG001"), "KET").substr(0, 12),
+              xbase::PadR(kind.start, 12))
+        << kind.prefix;
+  }
+  EXPECT_EQ(SiteCounterKey(SiteCounters()[0], "BDG001"), "NOTTBDG001");
+  EXPECT_EQ(xbase::AllTrim(SeekField(dir, "SETUP", "SETUP", "NOTTBDG001", "KET")), "0000000000");
+  // Still no company: that is typed in "Set Up Perusahaan".
+  EXPECT_EQ(xbase::AllTrim(SeekField(dir, "SETUP", "SETUP", kE0 + "SET101", "KET")), "");
+
+  options.customer_prefix = "";
+  EXPECT_TRUE(MakeDataFolder(scratch_.File("noprefix"), options, nullptr).IsInvalidArgument());
+  options.branch = "";
+  options.customer_prefix = "B";
+  EXPECT_TRUE(MakeDataFolder(scratch_.File("nobranch"), options, nullptr).IsInvalidArgument());
 }
 
 TEST_F(DataFolderTest, AdministratorWithStoredPasswordAndEveryRightsCode) {
