@@ -8,6 +8,7 @@
 #include "console/box.h"
 #include "console/expression_columns.h"
 #include "console/keys.h"
+#include "console/message.h"
 #include "console/record_browse.h"
 #include "xbase/expression.h"
 
@@ -30,6 +31,14 @@ xbase::Status BANTUAN(Console& con, xbase::WorkArea& area, const PickListOptions
   columns.insert(columns.end(), options.computed.begin(), options.computed.end());
   const size_t result = static_cast<size_t>(options.result - 1);
   if (result >= expressions.size()) return xbase::Status::InvalidArgument("BANTUAN", "no such column to return");
+
+  if (status = area.GoTop(); !status.ok()) return status;
+  if (area.eof()) {
+    const std::string& path = area.table().path();
+    PESAN(con, std::string(kEmptyList) + ": " + path.substr(path.find_last_of('/') + 1) + " belum berisi data",
+          con.Pick("Gr+/r", "/w"));
+    return expressions[result]->Evaluate(area, chosen);
+  }
 
   ScreenKeeper keeper(con);
   const std::string colour(con.Pick(options.colour, options.mono));

@@ -32,6 +32,9 @@ struct PickListOptions {
   std::vector<RecordColumn> computed;
 };
 
+// The words of a pick list with nothing to choose from.
+inline constexpr std::string_view kEmptyList = "Daftar pilihan masih kosong";
+
 // Position the area on a key of its controlling index (a soft seek); true when found.
 using Seeker = std::function<bool(std::string_view key)>;
 
@@ -39,7 +42,8 @@ using Seeker = std::function<bool(std::string_view key)>;
 // characters (32..126) extend the search text, Backspace shortens it, and each change seeks the
 // upper-cased text again; the line "Dicari :" + the text shows it. Enter or Esc ends; *chosen
 // takes the chosen expression's value on the record left current (also after Esc: the caller
-// tells by the last key), *search the search text. The screen and colours are put back.
+// tells by the last key), *search the search text. The screen and colours are put back. A table
+// with no record to show says so on row 24, naming its file, and gives the empty value.
 xbase::Status BANTUAN(Console& con, xbase::WorkArea& area, const PickListOptions& options, const Seeker& seek,
                       xbase::Value* chosen, std::string* search = nullptr);
 

@@ -38,7 +38,7 @@ bool GETCUSTOMER(frame::Session& session, CustomerCheck* check) {
   if (!xbase::IsBlank(group) && !frame::Checked(session, pickers::SetupRow(session, "OUTLET" + group, &listed))) {
     return false;
   }
-  if (!listed) return pickers::Refuse(session, "kelompok relasi Salah");
+  if (!listed) return pickers::RefuseGroup(session, group);
 
   check->discounts = {customer.Number("DISC"), 0, 0, 0};
   std::string ket;

@@ -52,7 +52,8 @@ void RefuseOutside(frame::Session& session, xbase::Date date, Window window) {
 bool CEKTGKIRIM(frame::Session& session, xbase::Date date) {
   if (session.MMEMBER.HasRight(kSupervisor)) return true;
   if (!FirstFormWindow(session).Holds(date)) return false;
-  return AfterAdjustment(session, date, "Tg transaksi harus lebih besar dari Tg adjusment");
+  return AfterAdjustment(session, date,
+                         "Tg transaksi harus lebih besar dari Tg adjusment (" + xbase::Dtoc(session.TGAJUSMENT) + ")");
 }
 
 bool CheckPostingDate(frame::Session& session, xbase::Date date) {

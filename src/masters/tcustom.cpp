@@ -129,8 +129,7 @@ bool CACC(frame::Session& session, std::string* account) {
 // brings its terms and price list.
 bool GKELOMPOK(frame::Session& session, CustomerForm* form) {
   if (xbase::IsBlank(form->kelompok) || !pickers::GETCUSTOMKEL(session, &form->kelompok)) {
-    Refuse(session.console(), "kelompok relasi Salah");
-    return false;
+    return pickers::RefuseGroup(session, form->kelompok);
   }
   form->kelompok = xbase::PadR(form->kelompok, 4);
   if (form->kelompok != form->stored_group) {

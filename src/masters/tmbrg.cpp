@@ -108,7 +108,9 @@ bool CGL(frame::Session& session, std::string* group) {
   bool found = false;
   if (!frame::Checked(session, frame::PickAndSeek(session, pick, group, &found))) return false;
   if (xbase::IsBlank(*group) || !found) {
-    console::PESAN(session.console(), "Golongan " + std::string(xbase::RTrim(*group)) + " tidak terdaftar");
+    // The goods groups are kept in "Tabel Golongan".
+    console::PESAN(session.console(),
+                   "Golongan " + std::string(xbase::RTrim(*group)) + " tidak terdaftar (Tabel Golongan)");
     return false;
   }
   return true;

@@ -5,6 +5,7 @@
 #include "console/box.h"
 #include "console/choice_list.h"
 #include "console/message.h"
+#include "console/pick_list.h"
 #include "frame/code_pick.h"
 #include "frame/open_table.h"
 
@@ -41,7 +42,10 @@ xbase::Status SetupRow(frame::Session& session, std::string_view prefix, bool* f
 
 int ChoiceBox(console::Console& con, const std::vector<std::string>& items, int top, int left, int bottom, int right,
               std::string_view colour, std::string_view head, int list_top) {
-  if (items.empty()) return 0;
+  if (items.empty()) {
+    console::PESAN(con, console::kEmptyList, "gr+/r");
+    return 0;
+  }
   console::ScreenKeeper keep(con);
   con.SetColour(colour);
   console::SHADOW(con, top, left, bottom, right, colour);

@@ -33,8 +33,8 @@ struct SetupEntry {
                                      std::string* key = nullptr, std::string* ket = nullptr);
 
 // A choice box: a shadowed window in `colour` with `head` on its first line, a line above the list
-// and the list of `items` from row `list_top`; the number chosen, 0 after Esc or with no items. The
-// screen is put back.
+// and the list of `items` from row `list_top`; the number chosen, 0 after Esc or with no items (which
+// is said on row 24). The screen is put back.
 int ChoiceBox(console::Console& con, const std::vector<std::string>& items, int top, int left, int bottom, int right,
               std::string_view colour, std::string_view head, int list_top);
 

@@ -153,7 +153,11 @@ bool CID(frame::Session& session, std::string* code, std::string* name, std::str
   pick.heads = {"Kode", "Nama", "Kota"};
   xbase::WorkArea* area = nullptr;
   const bool found = Find(session, pick, code, &area);
-  if (!found && !allow) return Refuse(session, "Kode Perusahaan Belum terdaftar");
+  // The company codes are kept in "Tabel Kode Perusahaan".
+  if (!found && !allow) {
+    return Refuse(session, "Kode Perusahaan " + std::string(xbase::AllTrim(*code)) +
+                               " Belum terdaftar (Tabel Kode Perusahaan)");
+  }
   const std::string found_name = found ? area->Text("NAMA") : std::string(40, ' ');
   Assign(name, found_name);
   if (row >= 0) con.Say(row, col, xbase::AllTrim(found_name));
@@ -247,6 +251,16 @@ bool GETCUSTOMKEL(frame::Session& session, std::string* group) {
   }
   bool found = false;
   return frame::Checked(session, SetupRow(session, "OUTLET" + std::string(xbase::Left(*group, 4)), &found)) && found;
+}
+
+bool RefuseGroup(frame::Session& session, std::string_view group) {
+  const std::string_view code = xbase::AllTrim(group);
+  if (code.empty()) return Refuse(session, "kelompok relasi Salah: kelompok masih kosong (? menampilkan daftarnya)");
+  // The list was left, or had nothing to choose.
+  if (code.find('?') != std::string_view::npos) {
+    return Refuse(session, "kelompok relasi Salah: kelompoknya baris OUTLET di Tabel Setup");
+  }
+  return Refuse(session, "kelompok relasi Salah: baris OUTLET" + std::string(code) + " belum ada di Tabel Setup");
 }
 
 }  // namespace pickers

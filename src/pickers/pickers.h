@@ -80,6 +80,9 @@ bool GETCB(frame::Session& session, std::string_view code);
 // `setup`: an empty group is accepted; "?" lists the outlet groups; true when "OUTLET" + the
 // group's first 4 characters is a row.
 bool GETCUSTOMKEL(frame::Session& session, std::string* group);
+// Refuses a customer group that is no outlet group with "kelompok relasi Salah", naming the SETUP row
+// the administrator adds in "Tabel Setup" (or that the group is empty). Gives false.
+bool RefuseGroup(frame::Session& session, std::string_view group);
 
 }  // namespace pickers
 

@@ -87,8 +87,7 @@ class FreeGoodsCell {
     StockRow stock;
     if (!FindStock(session_, warehouse, code, &stock)) return false;
     if (!stock.found) {
-      return pickers::Refuse(session_, "Kode " + std::string(xbase::RTrim(code)) + " digudang " +
-                                           std::string(xbase::RTrim(warehouse)) + " tidak terdaftar");
+      return RefuseMissingStock(session_, code, warehouse, " digudang ");
     }
     if (code == previous_code_) return true;
     Goods goods;

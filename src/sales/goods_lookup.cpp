@@ -5,7 +5,9 @@
 #include "frame/open_table.h"
 #include "frame/order_scope.h"
 #include "frame/status_display.h"
+#include "pickers/picker_support.h"
 #include "xbase/keyed_read.h"
+#include "xbase/text_functions.h"
 
 namespace sales {
 
@@ -25,6 +27,13 @@ xbase::Status ReadStock(frame::Session& session, std::string_view warehouse, std
 
 bool FindStock(frame::Session& session, std::string_view warehouse, std::string_view code, StockRow* row) {
   return frame::Checked(session, ReadStock(session, warehouse, code, row));
+}
+
+bool RefuseMissingStock(frame::Session& session, std::string_view code, std::string_view warehouse,
+                        std::string_view in) {
+  return pickers::Refuse(session, "Kode " + std::string(xbase::RTrim(code)) + std::string(in) +
+                                      std::string(xbase::RTrim(warehouse)) +
+                                      " tidak terdaftar: belum ada stock awal");
 }
 
 xbase::Status SeekGoods(frame::Session& session, std::string_view code, Goods* goods, xbase::WorkArea** master) {

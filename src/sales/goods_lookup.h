@@ -29,6 +29,12 @@ struct Goods {
 xbase::Status ReadStock(frame::Session& session, std::string_view warehouse, std::string_view code, StockRow* row);
 // ReadStock; false after a message when the table cannot be read.
 bool FindStock(frame::Session& session, std::string_view warehouse, std::string_view code, StockRow* row);
+// Refuses goods without a stock row in the warehouse: "Kode CODE" + `in` (the screen's " di gudang " or
+// " digudang ") + "WAREHOUSE tidak terdaftar", and that the goods have no opening stock there yet (a
+// stock-taking tag and its adjustment give it).
+// Gives false.
+bool RefuseMissingStock(frame::Session& session, std::string_view code, std::string_view warehouse,
+                        std::string_view in = " di gudang ");
 
 // Seeks the goods in the open `mastbrj` and gives their sizes; *master (when asked) is the area,
 // standing on them when found. A read that fails is given back (nothing shown), never taken for goods

@@ -214,8 +214,7 @@ class NoteCellCheck {
   }
 
   bool MissingStock() {
-    return pickers::Refuse(session_, "Kode " + std::string(xbase::RTrim(Word(line_, note::kCode))) + " di gudang " +
-                                         std::string(xbase::RTrim(Word(line_, note::kWarehouse))) + " tidak terdaftar");
+    return RefuseMissingStock(session_, Word(line_, note::kCode), Word(line_, note::kWarehouse));
   }
 
   bool ZeroAndRefuse() {

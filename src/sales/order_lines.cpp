@@ -181,8 +181,7 @@ class CellCheck {
 
  private:
   bool MissingStock() {
-    return pickers::Refuse(session_, "Kode " + std::string(xbase::RTrim(Word(line_, kCode))) + " di gudang " +
-                                         std::string(xbase::RTrim(Word(line_, kWarehouse))) + " tidak terdaftar");
+    return RefuseMissingStock(session_, Word(line_, kCode), Word(line_, kWarehouse));
   }
 
   bool ZeroAndRefuse() {

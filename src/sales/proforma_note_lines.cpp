@@ -152,8 +152,7 @@ class NoteCell {
     StockRow stock;
     if (!FindStock(session_, warehouse, shipped, &stock)) return false;
     if (!stock.found) {
-      return pickers::Refuse(session_, "Kode " + std::string(xbase::RTrim(shipped)) + " digudang " +
-                                           std::string(xbase::RTrim(warehouse)) + " tidak terdaftar");
+      return RefuseMissingStock(session_, shipped, warehouse, " digudang ");
     }
     Goods goods;
     xbase::WorkArea* master = nullptr;

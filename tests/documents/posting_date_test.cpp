@@ -98,7 +98,7 @@ TEST_F(PostingDateTest, FirstFormWithTheProcessMonthClosed) {
   EXPECT_TRUE(Shown(rig.term, "Tanggal 24-01-2024 di luar periode posting (01-01-2024 s/d 23-01-2024)"));
   rig.session.TGAJUSMENT = D(10, 1, 2024);
   EXPECT_FALSE(CEKTGKIRIM(rig.session, D(10, 1, 2024)));
-  EXPECT_TRUE(Shown(rig.term, "Tg transaksi harus lebih besar dari Tg adjusment"));
+  EXPECT_TRUE(Shown(rig.term, "Tg transaksi harus lebih besar dari Tg adjusment (10-01-2024)"));
   EXPECT_TRUE(CEKTGKIRIM(rig.session, D(11, 1, 2024)));
 }
 

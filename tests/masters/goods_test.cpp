@@ -161,8 +161,8 @@ TEST_F(GoodsTest, AnItemWhoseGroupDoesNotExistCannotBeSaved) {
   AddKeys(Keys({Line("brg03"), Line("tisu"), {kEnter}, {console::key::kHome, 25}, {kEnter, kEnter}, {kEsc}}));
   ASSERT_TRUE(TMASTBRG(rig.session, {}).ok());
   EXPECT_EQ(rig.term.keys_left(), 0u);
-  EXPECT_TRUE(Shown("Golongan TISU tidak terdaftar"));
-  EXPECT_TRUE(Shown("Golongan  tidak terdaftar"));
+  EXPECT_TRUE(Shown("Golongan TISU tidak terdaftar (Tabel Golongan)"));
+  EXPECT_TRUE(Shown("Golongan  tidak terdaftar (Tabel Golongan)"));
   EXPECT_EQ(Reopen("MASTBRJ").table().record_count(), 1u);
 }
 

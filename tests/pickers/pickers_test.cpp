@@ -122,7 +122,7 @@ TEST_F(PickersTest, SalesmanCompanySupplierAndSmallPickers) {
 
   code = "P9";
   EXPECT_FALSE(CID(rig.session, &code, &out, "W+/b"));
-  EXPECT_TRUE(Shown(rig.term, "Kode Perusahaan Belum terdaftar"));
+  EXPECT_TRUE(Shown(rig.term, "Kode Perusahaan P9 Belum terdaftar (Tabel Kode Perusahaan)"));
   EXPECT_TRUE(CID(rig.session, &code, &out, "W+/b", true));
   code = "P1";
   EXPECT_TRUE(CID(rig.session, &code, &out, "W+/b", false, 3, 10));

@@ -99,7 +99,7 @@ TEST_F(OrderLinesTest, CodeOutsideTheWarehouseIsRefusedAndZeroesTheLine) {
   ASSERT_TRUE(Code("SC0001"));
   ASSERT_TRUE(Count(kCartons, 1));
   EXPECT_FALSE(Code("XX01"));
-  EXPECT_TRUE(Shown(rig.term, "Kode XX01 di gudang GDG01 tidak terdaftar"));
+  EXPECT_TRUE(Shown(rig.term, "Kode XX01 di gudang GDG01 tidak terdaftar: belum ada stock awal"));
   EXPECT_EQ(Word(order.lines[0], kCode), "SC0001    ");
   EXPECT_EQ(At(kQuantity), 0);
   EXPECT_EQ(At(kCartons), 0);
@@ -115,7 +115,7 @@ TEST_F(OrderLinesTest, ChangedWarehouseChecksTheCodeAndStockAgain) {
   EXPECT_FALSE(Type(kWarehouse, xbase::Value::Text("ZZ    ")));
   EXPECT_TRUE(Shown(rig.term, "Gudang ZZ tidak terdaftar"));
   EXPECT_FALSE(Type(kWarehouse, xbase::Value::Text("GDG03 ")));
-  EXPECT_TRUE(Shown(rig.term, "Kode SC0004 di gudang GDG03 tidak terdaftar"));
+  EXPECT_TRUE(Shown(rig.term, "Kode SC0004 di gudang GDG03 tidak terdaftar: belum ada stock awal"));
   EXPECT_EQ(Word(order.lines[0], kWarehouse), "GDG01 ");
   EXPECT_EQ(At(kDelivered), 100);
   ASSERT_TRUE(Type(kWarehouse, xbase::Value::Text("GDG02 ")));
