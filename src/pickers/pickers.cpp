@@ -255,7 +255,7 @@ bool GETCUSTOMKEL(frame::Session& session, std::string* group) {
 
 bool RefuseGroup(frame::Session& session, std::string_view group) {
   const std::string_view code = xbase::AllTrim(group);
-  if (code.empty()) return Refuse(session, "kelompok relasi Salah: kelompok masih kosong (? menampilkan daftarnya)");
+  if (code.empty()) return Refuse(session, "kelompok relasi Salah: kelompok masih kosong");
   // The list was left, or had nothing to choose.
   if (code.find('?') != std::string_view::npos) {
     return Refuse(session, "kelompok relasi Salah: kelompoknya baris OUTLET di Tabel Setup");

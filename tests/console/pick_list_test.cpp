@@ -77,5 +77,22 @@ TEST_F(PickListTest, ASeekTextNotFoundStartsAtTheLastRecord) {
   EXPECT_FALSE(BANTUAN(rig.con, *area_, options, [](std::string_view) { return true; }, &chosen).ok());
 }
 
+// A table with nothing to pick says so, naming its file, and gives the empty value: no empty box.
+TEST_F(PickListTest, AnEmptyTableSaysTheListIsEmpty) {
+  xbase::WorkArea* empty = nullptr;
+  MakeTable(session_, "negaraid", {"KODE", 'C', 10}, {"NAMA", 'C', 30}, {}, &empty);
+  ConsoleRig rig({' '});
+  PickListOptions options{8, 5, 12, 40, {"kode", "nama"}, {}, 1, ""};
+  xbase::Value chosen;
+  ASSERT_TRUE(BANTUAN(rig.con, *empty, options, [](std::string_view) { return false; }, &chosen).ok());
+  EXPECT_EQ(chosen.text(), std::string(10, ' '));
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  ASSERT_EQ(rig.term.screens().size(), 1u);
+  EXPECT_NE(ScriptedTerminal::Text(rig.term.screens()[0], 24).find("Daftar pilihan masih kosong: negaraid.dbf belum berisi data"),
+            std::string::npos)
+      << ScriptedTerminal::Dump(rig.term.screens()[0]);
+  EXPECT_EQ(ScriptedTerminal::Text(rig.term.screens()[0], 8, 5, 11), "           ");
+}
+
 }  // namespace
 }  // namespace console

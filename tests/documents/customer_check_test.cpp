@@ -42,7 +42,13 @@ TEST_F(CustomerCheckTest, CustomerCheckRefusals) {
   check = {};
   check.code = "B2990003";
   EXPECT_FALSE(GETCUSTOMER(rig.session, &check));
-  EXPECT_TRUE(Shown(rig.term, "kelompok relasi Salah"));
+  EXPECT_TRUE(Shown(rig.term, "kelompok relasi Salah: kelompok masih kosong"));
+  // A group the settings do not list names the row the administrator adds.
+  support::AddRows(support::Open(rig.session, "MASTCUS"),
+                   {{{"RELASI", support::T("B2990006")}, {"NAMA", support::T("EPSILON")}, {"KELOMPOK", support::T("ZZ")}}});
+  check.code = "B2990006";
+  EXPECT_FALSE(GETCUSTOMER(rig.session, &check));
+  EXPECT_TRUE(Shown(rig.term, "kelompok relasi Salah: baris OUTLETZZ belum ada di Tabel Setup"));
   check.code = "B2990005";
   EXPECT_FALSE(GETCUSTOMER(rig.session, &check));
   EXPECT_TRUE(Shown(rig.term, "Data relasi harus dilengkapi"));

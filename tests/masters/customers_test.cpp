@@ -285,6 +285,28 @@ TEST_F(CustomersTest, ACustomerSavedWithoutCompanyOrUnitIsRefusedOnDocuments) {
   EXPECT_TRUE(Shown("Data relasi harus dilengkapi"));
 }
 
+// Without any "GRPPT" row the Code Id list has nothing to choose: it says so, and the customer is
+// saved without extended data.
+TEST_F(CustomersTest, AnEmptyCodeIdListSaysItIsEmpty) {
+  xbase::WorkArea& setup = Reopen("SETUP");
+  for (uint32_t recno = 1; recno <= setup.table().record_count(); ++recno) {
+    ASSERT_TRUE(setup.GoTo(recno).ok());
+    if (setup.Text("SETUP").starts_with("GRPPT")) {
+      ASSERT_TRUE(setup.Lock().ok());
+      ASSERT_TRUE(setup.Delete().ok());
+    }
+  }
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  AddKeys(Keys({Line("b0009"), Line("tanpa data"), std::vector<int>(7, kEnter), Line("retl"), {kEnter},
+                kThroughTaxNumber, {kEnter, ' '}, {kEsc}, {'Y'}, {kEsc}}));
+  ASSERT_TRUE(TCUSTOM(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(Shown("Daftar pilihan masih kosong"));
+  EXPECT_FALSE(Shown("Nama  Keterangan"));
+  EXPECT_EQ(Column("MASTCUS", "RELASI"), (std::vector<std::string>{"B0001", "B0009"}));
+  EXPECT_EQ(Column("RELASI_EXT", "RELASI"), std::vector<std::string>{"B0001"});
+}
+
 TEST_F(CustomersTest, TaxNumbersAreSavedLoadedAndDeleted) {
   AddKeys(Keys({Line("012345678901000"), Line("PT WAJIB PAJAK"), Line("JL. PAJAK 1"), {kEnter}, Line("JAKARTA"),
                 {'S'},
