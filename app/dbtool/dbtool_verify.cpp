@@ -1,5 +1,6 @@
 // dbtool verify: what a data folder derives and stores against what it derives it from, and with
-// --repair set right while no one uses the folder; and the rows that name a code no master table holds.
+// --repair set right while no one uses the folder; the rows that name a code no master table holds, and
+// the instruments spent beyond their nominal.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -33,11 +34,14 @@ int Verify(const std::vector<std::string>& args) {
   std::vector<std::string> unregistered;
   if (s.ok()) s = site::FindUnregisteredCodes(folder, &unregistered);
   PrintAll(unregistered, "");
+  std::vector<std::string> overspent;
+  if (s.ok()) s = site::FindOverspentInstruments(folder, &overspent);
+  PrintAll(overspent, "");
   if (!s.ok()) {
     std::fprintf(stderr, "dbtool: %s\n", s.ToString().c_str());
     return 1;
   }
-  if (differences.empty() && unregistered.empty()) {
+  if (differences.empty() && unregistered.empty() && overspent.empty()) {
     std::printf("%s: every derived value and index is sound\n", folder.c_str());
     return 0;
   }
@@ -50,6 +54,11 @@ int Verify(const std::vector<std::string>& args) {
     std::printf("%zu rows name a code no master table holds; --repair leaves them: register the code again or "
                 "correct the row\n",
                 unregistered.size());
+  }
+  if (!overspent.empty()) {
+    std::printf("%zu instruments are spent beyond their nominal; --repair leaves them: correct the receipts that "
+                "spend them\n",
+                overspent.size());
   }
   return 1;
 }

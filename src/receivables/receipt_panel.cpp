@@ -73,7 +73,8 @@ xbase::Status JournalSum(const frame::OpenedTables& tables, std::string_view ord
 }
 
 // What is left of the instrument for this line: its value less what other receipts, head-office
-// receipts and this receipt's other lines took, with the reversing journal's lines added.
+// receipts, the splits to other branches and this receipt's other lines took, with the reversing
+// journal's lines added.
 xbase::Status Remaining(const frame::OpenedTables& tables, const Receipt& receipt, size_t line, double* remaining) {
   xbase::WorkArea& instrument = tables["GIRODBT"];
   const std::string number = instrument.Text("NOMOR");
@@ -96,6 +97,12 @@ xbase::Status Remaining(const frame::OpenedTables& tables, const Receipt& receip
     if (s = lines.GoTo(rows[i]); s.ok() && OtherReceipt(receipt, lines.Text("KDCB"), lines.Text("NOMOR"))) {
       left -= lines.Number("KREDIT");
     }
+  }
+  // What was split to other branches is spent there.
+  xbase::WorkArea& splits = tables["GIROKDT"];
+  if (s.ok()) s = Rows(tables, "GIROKDT", "GIROKDT1", splits.PadToField("NOMOR", number), &rows);
+  for (size_t i = 0; s.ok() && i < rows.size(); ++i) {
+    if (s = splits.GoTo(rows[i]); s.ok()) left -= splits.Number("KREDIT");
   }
   left -= OtherLines(receipt, line, kInstrument, number);
   if (s.ok()) s = JournalSum(tables, "PIUTJBL3", "NO_BUKTI", number, &receipt.number, &left);

@@ -17,6 +17,7 @@
 #include "receivables/receivables.h"
 #include "receivables/table_steps.h"
 #include "xbase/number_text.h"
+#include "xbase/picture.h"
 #include "xbase/text_functions.h"
 
 namespace receivables {
@@ -28,7 +29,8 @@ using xbase::Value;
 constexpr AliasedTable kReceiptTables[] = {
     {"SETUP", "Setup"},     {"MASTCUS", "mastcus"}, {"MASTJNS", "mastjns"}, {"GIRODBT", "GIRODBT"},
     {"PIUTDBT", "Piutdbt"}, {"PIUTJBL", "Piutjbl"}, {"PIUTKR1", "Piutkr1"}, {"PIUTKR2", "Piutkr2"},
-    {"GIROKR1", "GIROKR1"}, {"GIROKR2", "GIROKR2"}, {"OTL_MBR", "otl_mbr"}, {"GIRO_RL", "giro_rl"}};
+    {"GIROKR1", "GIROKR1"}, {"GIROKR2", "GIROKR2"}, {"GIROKDT", "GIROKDT"}, {"OTL_MBR", "otl_mbr"},
+    {"GIRO_RL", "giro_rl"}};
 
 // "?" in the number: the receipt picked from the list, seeded with the branch and the text before it.
 bool PickReceipt(frame::Session& session, const frame::OpenedTables& tables, Receipt* receipt) {
@@ -100,6 +102,29 @@ xbase::Status LinesStillSettle(frame::Session& session, const frame::OpenedTable
     }
     if (!s.ok()) return s;
     if (!missing.empty()) return xbase::Status::InvalidArgument(missing + " tidak ada lagi, TT tidak disimpan");
+  }
+  return xbase::Status::OK();
+}
+
+// The refusal of a line that takes more of its instrument than is left of it now: another cashier may
+// have spent the same giro since the line was typed. Checked under the instruments' locks.
+xbase::Status InstrumentsStillCover(frame::Session& session, const frame::OpenedTables& tables,
+                                    const Receipt& receipt) {
+  for (size_t line = 0; line < receipt.lines.size(); ++line) {
+    const console::ValueRow& row = receipt.lines[line];
+    if (!LineCounts(row) || xbase::IsBlank(LineText(row, kInstrument))) continue;
+    bool needs = false;
+    xbase::Status s = NeedsInstrument(session, LineText(row, kCode), &needs);
+    if (!s.ok()) return s;
+    if (!needs) continue;
+    PanelFigures figures;
+    if (s = INFORMASI(session, tables, receipt, line, &figures, false); !s.ok()) return s;
+    if (xbase::Round(LineAmount(row), 2) > xbase::Round(figures.instrument_remaining, 2)) {
+      return xbase::Status::InvalidArgument(
+          "Sisa nilai " + std::string(xbase::AllTrim(LineText(row, kInstrument))) + " tinggal " +
+          std::string(xbase::AllTrim(xbase::Transform(Value::Num(figures.instrument_remaining), "999,999,999.99"))) +
+          ", TT tidak disimpan");
+    }
   }
   return xbase::Status::OK();
 }
@@ -315,6 +340,7 @@ xbase::Status SaveReceipt(frame::Session& session, const frame::OpenedTables& ta
                                                       " diubah di komputer lain, panggil ulang datanya");
   }
   if (s.ok()) s = LinesStillSettle(session, tables, *receipt);
+  if (s.ok()) s = InstrumentsStillCover(session, tables, *receipt);
   if (!s.ok()) {
     documents::NothingSaved(session, save, s);
     return xbase::Status::OK();

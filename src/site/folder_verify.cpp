@@ -68,6 +68,36 @@ bool OfCounterForm(std::string_view number, std::string_view letters, size_t wid
                      [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The settled totals of invoices and instruments as their settlement lines make them: receipt lines add
+// their amount, reversing-journal lines credit minus debit (a debit re-opens), instrument splits their
+// amount to the instrument.
+xbase::Status SettlementTotals(xbase::Session& tables, Totals* invoices, Totals* instruments) {
+  xbase::WorkArea& receipt_lines = *tables.Area("PIUTKR2");
+  xbase::Status s = EachRecord(receipt_lines, [&] {
+    const double amount = receipt_lines.Number("KREDIT");
+    (*invoices)[Trimmed(receipt_lines, "NOTA")] += amount;
+    (*instruments)[Trimmed(receipt_lines, "NO_BUKTI")] += amount;
+    return xbase::Status::OK();
+  });
+  xbase::WorkArea& journal = *tables.Area("PIUTJBL");
+  if (s.ok()) {
+    s = EachRecord(journal, [&] {
+      const double amount = journal.Number("KREDIT") - journal.Number("DEBET");
+      (*invoices)[Trimmed(journal, "NOTA")] += amount;
+      (*instruments)[Trimmed(journal, "NO_BUKTI")] += amount;
+      return xbase::Status::OK();
+    });
+  }
+  xbase::WorkArea& splits = *tables.Area("GIROKDT");
+  if (s.ok()) {
+    s = EachRecord(splits, [&] {
+      (*instruments)[Trimmed(splits, "NOMOR")] += splits.Number("KREDIT");
+      return xbase::Status::OK();
+    });
+  }
+  return s;
+}
+
 // The tables the checks read, besides those of the stock replay.
 constexpr const char* kValueTables[] = {"MASTCUS", "PIUTDBT", "PIUTKR2", "PIUTJBL", "GIRODBT",
                                         "GIROKDT", "MASTBRJ", "STOKBRG", "SETUP"};
@@ -116,33 +146,10 @@ class Verification {
     return s;
   }
 
-  // The settled totals of invoices and instruments: receipt lines add their amount, reversing-journal
-  // lines credit minus debit (a debit re-opens), instrument splits their amount to the instrument.
+  // The settled totals of invoices and instruments against their settlement lines.
   xbase::Status Settled() {
     Totals invoices, instruments;
-    xbase::WorkArea& receipt_lines = Area("PIUTKR2");
-    xbase::Status s = EachRecord(receipt_lines, [&] {
-      const double amount = receipt_lines.Number("KREDIT");
-      invoices[Trimmed(receipt_lines, "NOTA")] += amount;
-      instruments[Trimmed(receipt_lines, "NO_BUKTI")] += amount;
-      return xbase::Status::OK();
-    });
-    xbase::WorkArea& journal = Area("PIUTJBL");
-    if (s.ok()) {
-      s = EachRecord(journal, [&] {
-        const double amount = journal.Number("KREDIT") - journal.Number("DEBET");
-        invoices[Trimmed(journal, "NOTA")] += amount;
-        instruments[Trimmed(journal, "NO_BUKTI")] += amount;
-        return xbase::Status::OK();
-      });
-    }
-    xbase::WorkArea& splits = Area("GIROKDT");
-    if (s.ok()) {
-      s = EachRecord(splits, [&] {
-        instruments[Trimmed(splits, "NOMOR")] += splits.Number("KREDIT");
-        return xbase::Status::OK();
-      });
-    }
+    xbase::Status s = SettlementTotals(tables_, &invoices, &instruments);
     xbase::WorkArea& receivables = Area("PIUTDBT");
     if (s.ok()) {
       s = EachRecord(receivables, [&] {
@@ -330,7 +337,40 @@ xbase::Status UndoUnfinishedSaves(const std::string& folder, std::vector<std::st
   return s;
 }
 
+// The instruments whose settlement lines spend more than their nominal value.
+xbase::Status OverspentInstruments(xbase::Session& tables, std::vector<std::string>* rows) {
+  Totals invoices, instruments;
+  xbase::Status s = SettlementTotals(tables, &invoices, &instruments);
+  xbase::WorkArea& registered = *tables.Area("GIRODBT");
+  if (s.ok()) {
+    s = EachRecord(registered, [&] {
+      const std::string number = Trimmed(registered, "NOMOR");
+      const double used = instruments[number];
+      const double nominal = registered.Number("DEBET");
+      if (used > nominal && Differs(used, nominal)) {
+        rows->push_back("GIRODBT " + number + ": settlement lines " + Figure(used) + ", beyond its nominal DEBET " +
+                        Figure(nominal));
+      }
+      return xbase::Status::OK();
+    });
+  }
+  return s;
+}
+
 }  // namespace
+
+xbase::Status FindOverspentInstruments(const std::string& folder, std::vector<std::string>* rows) {
+  rows->clear();
+  xbase::Session tables(xbase::SearchPath({folder}));
+  xbase::Status s;
+  for (const char* name : {"PIUTKR2", "PIUTJBL", "GIROKDT", "GIRODBT"}) {
+    xbase::WorkArea* area = nullptr;
+    if (s.ok()) s = schema::UseWithIndexes(tables, name, "", xbase::OpenMode::kReadOnly, &area);
+  }
+  if (s.ok()) s = OverspentInstruments(tables, rows);
+  const xbase::Status closed = tables.CloseAll();
+  return s.ok() ? closed : s;
+}
 
 xbase::Status VerifyFolder(const std::string& folder, std::vector<std::string>* differences) {
   differences->clear();

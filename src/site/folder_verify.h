@@ -24,6 +24,12 @@ xbase::Status VerifyFolder(const std::string& folder, std::vector<std::string>* 
 // (InUse otherwise, and nothing but the unfinished saves is changed).
 xbase::Status RepairFolder(const std::string& folder, std::vector<std::string>* repaired);
 
+// Every instrument of `folder` whose settlement lines (receipt lines, reversing-journal lines and splits
+// to other branches) spend more than its nominal value (DEBET), one line each: the giro was spent twice.
+// Nothing derives the nominal, so no repair sets it: the receipts that spend it are corrected. The tables
+// are only read.
+xbase::Status FindOverspentInstruments(const std::string& folder, std::vector<std::string>* rows);
+
 // Every live row of `folder` that names a code no master table holds, one line each: stock rows whose
 // warehouse is in no MASTGDG row, and sales orders, delivery notes, receivables and sales returns whose
 // customer is in no MASTCUS row or whose salesman is in no MASTSLS row. Nothing derives these codes, so

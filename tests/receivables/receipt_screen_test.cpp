@@ -2,6 +2,7 @@
 // closing-book check, and the receipt list.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "console/keys.h"
@@ -9,6 +10,7 @@
 #include "receivables/piuttt.h"
 #include "receivables/receipt.h"
 #include "receivables/receivables_test_helpers.h"
+#include "support/other_workstation.h"
 #include "support/scripted_session.h"
 #include "support/small_folder_check.h"
 #include "support/temp_folder.h"
@@ -55,6 +57,17 @@ class ReceiptScreenTest : public ::testing::Test {
     receipt->branch = kBranch;
     receipt->number = number;
     return LCGETTT(rig.session, tables, receipt, true);
+  }
+
+  // An instrument `number` of kind `kind` for J0001 of `nominal`, of which `split` went to SBY001 (GIROKDT,
+  // counted as used).
+  void AddSplitInstrument(const std::string& number, const std::string& kind, double nominal, double split) {
+    AddInstrument(rig.session, number, kind, "J0001", nominal, kDay);
+    xbase::WorkArea& instruments = Open(rig.session, "GIRODBT");
+    ASSERT_TRUE(instruments.Seek(xbase::PadR(number, 20)).ok() && instruments.found());
+    ASSERT_TRUE(instruments.Lock().ok() && instruments.Put("KREDIT", N(split)).ok() && instruments.Unlock().ok());
+    AddRows(Open(rig.session, "GIROKDT"), {{{"NOMOR", T(number)}, {"KDCB", T("SBY001")}, {"RELASI", T("J0001")},
+                                            {"TANGGAL", Value::FromDate(kDay)}, {"KREDIT", N(split)}}});
   }
 
   double StoredNumber(const std::string& table, uint32_t recno, const std::string& field) {
@@ -218,6 +231,91 @@ TEST_F(ReceiptScreenTest, AnAmountTypedAfterARefusedOneReplacesItWhole) {
   EXPECT_EQ(StoredNumber("PIUTKR2", 4, "KREDIT"), 1850000);
   EXPECT_EQ(InstrumentKredit(rig.session, "BG1"), 1850000);
   EXPECT_EQ(InvoiceKredit(rig.session, "INV3"), 1850000);
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::ExpectVerified(folder.path());
+}
+
+// Transfer 000000000001 of 600,000 gave 200,000 to another branch: the panel shows 400,000 left, a line
+// of 500,000 is refused, and one of 400,000 spends it whole.
+TEST_F(ReceiptScreenTest, WhatASplitGaveOtherBranchesIsNotLeftForTheReceipt) {
+  AddInvoice(rig.session, "INV3", "J0001", 3000000, kDay);
+  AddSplitInstrument("000000000001", "TRSO", 600000, 200000);
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::SettleSmallFolder(folder.path());
+  rig.term.AddKeys(Keys({Line("JKT001"), {key::kEnter, key::kEnter, key::kEnter}, Line("INV3"), Line("BT"),
+                         Line("000000000001"), {key::kRight}, Line("500000"), {' '}, Line("400000"), {key::F(10)},
+                         {'Y'}, {' '}, {key::kEsc}}));
+  ASSERT_TRUE(REALTT(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(Shown(rig.term, "Sisa :    400,000.00"));
+  EXPECT_TRUE(Shown(rig.term, "Sisa nilai tinggal 400,000.00"));
+  EXPECT_TRUE(Shown(rig.term, "Tanda terima ini tersimpan dg Nomor 0000000004"));
+  EXPECT_EQ(StoredNumber("PIUTKR2", 4, "KREDIT"), 400000);
+  EXPECT_EQ(InstrumentKredit(rig.session, "000000000001"), 600000);
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::ExpectVerified(folder.path());
+}
+
+// A scripted terminal on which another cashier acts, once, while a save waits for a lock.
+class SharedDeskTerminal : public console::ScriptedTerminal {
+ public:
+  using ScriptedTerminal::ScriptedTerminal;
+  std::function<void()> while_waiting;
+
+  int ReadKey(int timeout_ms) override {
+    if (!while_waiting || Text(24).find("Mencoba mengunci") == std::string::npos) {
+      return ScriptedTerminal::ReadKey(timeout_ms);
+    }
+    const std::function<void()> act = std::move(while_waiting);
+    while_waiting = nullptr;
+    act();
+    return key::kNone;
+  }
+};
+
+// Two cashiers spend giro T2 at once (600,000, of which 200,000 went to another branch): the first has
+// typed 300,000 and saves while the second's receipt of 250,000 goes in first. The first save checks
+// again under the giro's lock and is refused with what is left; nothing of it is written.
+TEST_F(ReceiptScreenTest, TwoCashiersCannotSpendOneGiroTwice) {
+  AddInvoice(rig.session, "INV3", "J0001", 3000000, kDay);
+  AddSplitInstrument("T2", "TRSO", 600000, 200000);
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::SettleSmallFolder(folder.path());
+  console::ManualClock clock({xbase::Date::FromYmd(2026, 12, 8), 9 * 3600});
+  SharedDeskTerminal term({}, &clock);
+  console::Console con(term, clock);
+  frame::ProcedureRegistry registry;
+  frame::Session first(con, registry, "KASIR1");
+  first.SetSearchPath(folder.path());
+  first.ZTGLBATAS = rig.session.ZTGLBATAS;
+  first.ZTGPROSES = rig.session.ZTGPROSES;
+  first.ZHARIBATAS = rig.session.ZHARIBATAS;
+  support::OtherWorkstation editing(folder.path());
+  editing.HoldKey("GIRODBT", xbase::PadR("T2", 20));
+  term.while_waiting = [&] {
+    editing.Release();
+    const frame::OpenedTables second = OpenReceiptTables(rig.session);
+    ASSERT_TRUE(second);
+    Receipt receipt = MakeReceipt({Line(1, "INV3", "BT", "T2", 250000)}, rig.session.Today());
+    bool saved = false;
+    ASSERT_TRUE(SaveReceipt(rig.session, second, &receipt, &saved).ok());
+    EXPECT_TRUE(saved);
+    ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  };
+  term.AddKeys(Keys({Line("JKT001"), {key::kEnter, key::kEnter, key::kEnter}, Line("INV3"), Line("BT"), Line("T2"),
+                     {key::kRight}, Line("300000"), {key::F(10)}, {'Y'}, {' '}, {key::kEsc}, {key::kEnter},
+                     {key::kEsc}}));
+  ASSERT_TRUE(REALTT(first, {}).ok());
+  EXPECT_EQ(term.keys_left(), 0u);
+  EXPECT_FALSE(term.while_waiting);
+  EXPECT_TRUE(support::ShownOnRow(term, 24, "Sisa nilai T2 tinggal 150,000.00, TT tidak disimpan"));
+  EXPECT_FALSE(Shown(term, "Tanda terima ini tersimpan"));
+  // Only the second cashier's receipt is stored.
+  xbase::WorkArea& lines = Open(rig.session, "PIUTKR2");
+  ASSERT_EQ(lines.table().record_count(), 4u);
+  EXPECT_EQ(StoredNumber("PIUTKR2", 4, "KREDIT"), 250000);
+  EXPECT_EQ(InstrumentKredit(rig.session, "T2"), 450000);
+  EXPECT_EQ(InvoiceKredit(rig.session, "INV3"), 250000);
   ASSERT_TRUE(rig.session.tables().CloseAll().ok());
   support::ExpectVerified(folder.path());
 }

@@ -22,6 +22,12 @@ void ExpectVerified(const std::string& folder) {
   std::string rows;
   for (const std::string& row : unregistered) rows += "\n  " + row;
   EXPECT_TRUE(unregistered.empty()) << folder << " names codes no master table holds:" << rows;
+  std::vector<std::string> overspent;
+  const xbase::Status spent = site::FindOverspentInstruments(folder, &overspent);
+  EXPECT_TRUE(spent.ok()) << spent.ToString();
+  std::string instruments;
+  for (const std::string& row : overspent) instruments += "\n  " + row;
+  EXPECT_TRUE(overspent.empty()) << folder << " spends instruments beyond their nominal:" << instruments;
 }
 
 }  // namespace support

@@ -1,5 +1,6 @@
 // The check every test that saves ends with: the folder's derived values and indexes agree with what
-// they derive from, and its rows name registered codes, as `dbtool verify` finds them.
+// they derive from, its rows name registered codes and no instrument is spent beyond its nominal, as
+// `dbtool verify` finds them.
 #ifndef PALUNDA_TESTS_SUPPORT_VERIFIED_FOLDER_H_
 #define PALUNDA_TESTS_SUPPORT_VERIFIED_FOLDER_H_
 
@@ -7,8 +8,8 @@
 
 namespace support {
 
-// Fails the test naming every difference found in `folder` and every row naming a code that no master
-// table holds.
+// Fails the test naming every difference found in `folder`, every row naming a code that no master
+// table holds and every instrument spent beyond its nominal.
 void ExpectVerified(const std::string& folder);
 
 }  // namespace support
