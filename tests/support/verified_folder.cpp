@@ -8,26 +8,26 @@
 #include "site/folder_verify.h"
 
 namespace support {
+namespace {
 
-void ExpectVerified(const std::string& folder) {
-  std::vector<std::string> differences;
-  const xbase::Status s = site::VerifyFolder(folder, &differences);
+using FolderCheck = xbase::Status (*)(const std::string& folder, std::vector<std::string>* lines);
+
+// Fails the test when `check` cannot read `folder` or names anything in it, after `what`.
+void ExpectNothingNamed(const std::string& folder, FolderCheck check, const char* what) {
+  std::vector<std::string> lines;
+  const xbase::Status s = check(folder, &lines);
   EXPECT_TRUE(s.ok()) << s.ToString();
   std::string named;
-  for (const std::string& difference : differences) named += "\n  " + difference;
-  EXPECT_TRUE(differences.empty()) << folder << " differs:" << named;
-  std::vector<std::string> unregistered;
-  const xbase::Status read = site::FindUnregisteredCodes(folder, &unregistered);
-  EXPECT_TRUE(read.ok()) << read.ToString();
-  std::string rows;
-  for (const std::string& row : unregistered) rows += "\n  " + row;
-  EXPECT_TRUE(unregistered.empty()) << folder << " names codes no master table holds:" << rows;
-  std::vector<std::string> overspent;
-  const xbase::Status spent = site::FindOverspentInstruments(folder, &overspent);
-  EXPECT_TRUE(spent.ok()) << spent.ToString();
-  std::string instruments;
-  for (const std::string& row : overspent) instruments += "\n  " + row;
-  EXPECT_TRUE(overspent.empty()) << folder << " spends instruments beyond their nominal:" << instruments;
+  for (const std::string& line : lines) named += "\n  " + line;
+  EXPECT_TRUE(lines.empty()) << folder << " " << what << ":" << named;
+}
+
+}  // namespace
+
+void ExpectVerified(const std::string& folder) {
+  ExpectNothingNamed(folder, &site::VerifyFolder, "differs");
+  ExpectNothingNamed(folder, &site::FindUnregisteredCodes, "names codes no master table holds");
+  ExpectNothingNamed(folder, &site::FindOverspentInstruments, "spends instruments beyond their nominal");
 }
 
 }  // namespace support
