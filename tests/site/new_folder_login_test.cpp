@@ -32,7 +32,12 @@ TEST(NewFolderLoginTest, AdministratorOfANewDataFolderReachesTheMenu) {
   EXPECT_EQ(console::ScriptedTerminal::Text(menu, 0).find("-= GRUP MENU ADMIN =-"), 29u)
       << console::ScriptedTerminal::Text(menu, 0);
   EXPECT_NE(console::ScriptedTerminal::Text(menu, 2).find(" SISTEM "), std::string::npos);
-  EXPECT_NE(console::ScriptedTerminal::Text(menu, 19).find(options.company), std::string::npos);
+  // A new folder names no company: the panel below the menu asks for it where it is typed.
+  EXPECT_EQ(console::ScriptedTerminal::Text(menu, 19).find_first_not_of(" \xb3"), std::string::npos)
+      << console::ScriptedTerminal::Text(menu, 19);
+  EXPECT_NE(console::ScriptedTerminal::Text(menu, 20).find("Nama perusahaan belum diisi: SISTEM, \"Set Up Perusahaan\""),
+            std::string::npos)
+      << console::ScriptedTerminal::Text(menu, 20);
   // The side panel names the user, the data folder (a new folder's own name) and the workstation.
   EXPECT_EQ(console::ScriptedTerminal::Text(menu, 7, 76), "site");
   EXPECT_EQ(rig.session.ZTGPROSES, xbase::Date::FromYmd(2026, 12, 31));
