@@ -72,6 +72,29 @@ TEST(SetupProgramTest, MakesTellsAndRefuses) {
   EXPECT_FALSE(std::filesystem::exists(scratch.File("x")));
 }
 
+// A folder for a company of one's own: no demo company's name, address or branch, the countries and
+// sale types filled, and the program says what to type before the first sale.
+TEST(SetupProgramTest, AnEmptyFolderGetsNoCompanyButTheCodeLists) {
+  TempFolder scratch;
+  const std::string dir = scratch.File("data");
+  const ProgramRun made = RunSetup(dir);
+  EXPECT_EQ(made.code, 0) << made.output;
+  EXPECT_NE(made.output.find("NEGARAID 16, TIPE 3"), std::string::npos) << made.output;
+  EXPECT_NE(made.output.find("Company: none yet; type it in \"Set Up Perusahaan\" (menu SISTEM)\n"), std::string::npos)
+      << made.output;
+  EXPECT_NE(made.output.find("Branch: none yet; add it in \"Tabel Setup\""), std::string::npos) << made.output;
+  EXPECT_EQ(SeekField(dir, "NEGARAID", "NEGARAID", "ID", "NAMA").substr(0, 9), "INDONESIA");
+  EXPECT_EQ(SeekField(dir, "TIPE", "TIPE", "01", "PRICE").substr(0, 5), "HARGA");
+  EXPECT_EQ(SeekField(dir, "SETUP", "SETUP", "CABANG", "KET"), "<not found>");
+  const ProgramRun settings = RunProgram("dbtool", "dump " + dir + "/SETUP");
+  for (const char* demo : {"PALUNDA", "PINANGSIA", "JKT001"}) EXPECT_EQ(settings.output.find(demo), std::string::npos) << demo;
+  const ProgramRun verified = RunProgram("dbtool", "verify " + dir);
+  EXPECT_EQ(verified.code, 0) << verified.output;
+  // A branch asked for brings its rows; its customer letters are needed with it.
+  EXPECT_EQ(RunSetup("--branch BDG001 " + scratch.File("noletter")).code, 1);
+  EXPECT_FALSE(std::filesystem::exists(scratch.File("noletter")));
+}
+
 // Every table the demo writes, the transfer folder's included, has each of its records in its index.
 TEST(SetupProgramTest, EveryFileOfTheDemoPassesTheCheck) {
   TempFolder scratch;
