@@ -47,6 +47,8 @@ xbase::Status TakeBackJournalLine(frame::Session& session, std::string_view nota
 // The rows UPDATEPIUTANGDANGIRO would move, named in a save.
 xbase::Status NameSettlement(documents::SaveScope& save, frame::Session& session, std::string_view nota,
                              std::string_view instrument);
+// The row UPDATEGIRODBT would move, named in a save.
+xbase::Status NameInstrumentUse(documents::SaveScope& save, frame::Session& session, std::string_view instrument);
 
 // The counter of payment receipts, "NOTT" + branch, ten digits. The administrative return's receipt and
 // the receipts the head-office import merges are numbered under it too and raise it

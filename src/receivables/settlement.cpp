@@ -88,6 +88,10 @@ xbase::Status NameSettlement(documents::SaveScope& save, frame::Session& session
   return s;
 }
 
+xbase::Status NameInstrumentUse(documents::SaveScope& save, frame::Session& session, std::string_view instrument) {
+  return NameSettled(save, session, "GiroDbt", "GIRODBT1", "NOMOR", instrument);
+}
+
 xbase::Status UPDATEGIRODBT(frame::Session& session, std::string_view instrument, double old_amount,
                             double new_amount, bool* found) {
   bool seen = false;

@@ -5,17 +5,21 @@
 #include <memory>
 
 #include "console/keys.h"
+#include "exchange/exchange.h"
 #include "platform/fake_printers.h"
 #include "receivables/over.h"
 #include "receivables/piuttt.h"
 #include "receivables/receivables.h"
 #include "receivables/receivables_test_helpers.h"
 #include "receivables/tgiro.h"
+#include "site/data_folder.h"
 #include "support/other_workstation.h"
 #include "support/scripted_session.h"
+#include "support/site_folder.h"
 #include "support/small_folder_check.h"
 #include "support/verified_folder.h"
 #include "support/temp_folder.h"
+#include "xbase/date_functions.h"
 #include "xbase/number_text.h"
 #include "xbase/search_path.h"
 #include "xbase/session.h"
@@ -169,6 +173,75 @@ TEST_F(GiroScreensTest, RevisionsSentFromOneSiteMergeIntoAnotherAndAgainWithoutC
     EXPECT_EQ(Rows(rig.session, "GIRO_RL", "RELASI"), (std::vector<std::string>{"G1:J0002"}));
     EXPECT_EQ(Rows(rig.session, "GIROKDT", "KDCB"), (std::vector<std::string>{"G1:SBY001"}));
     ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  }
+}
+
+// At the branch, giro MDR 5555 of 1,000,000 gave 100,000 to SBY001 and paid 400,000 of SJ-AUD01; its
+// due date is corrected and sent as a revision. Head office takes in the revision, then the branch's set:
+// the revision brings the nominal, the due date and the split, and head office's used total is what its
+// own lines spend, 100,000 and then 500,000, never the branch's total counted again.
+TEST(GiroRevisionTest, HeadOfficeCountsOnlyItsOwnLinesInAGirosUsedTotal) {
+  support::TempFolder root;
+  support::TempFolder set;
+  const frame::ProcedureRegistry registry = support::TestRegistry();
+  const std::string branch = root.File("branch");
+  const std::string office = root.File("office");
+  for (const std::string& dir : {branch, office}) {
+    ASSERT_TRUE(site::MakeDataFolder(dir, support::TestOptions(registry, false), nullptr).ok());
+  }
+  SessionRig rig;
+  rig.session.MMEMBER.rights = "/SPV";
+  rig.session.SetSearchPath(branch);
+  AddSettlementCodes(rig.session);
+  AddSetting(rig.session, "NOTT" + kBranch, "0000000000");
+  AddRows(Open(rig.session, "MASTCUS"), {{{"RELASI", T("J0001")}, {"NAMA", T("TOKO SATU")}, {"SALDO", N(2000000)}}});
+  AddInvoice(rig.session, "SJ-AUD01", "J0001", 2000000, kDay);
+  AddInstrument(rig.session, "MDR 5555", "GIRO", "J0001", 1000000, kDay);
+  xbase::WorkArea& giro = Open(rig.session, "GIRODBT");
+  ASSERT_TRUE(giro.GoTo(1).ok() && giro.Lock().ok() && giro.Put("KREDIT", N(100000)).ok() && giro.Unlock().ok());
+  AddRows(Open(rig.session, "GIROKDT"), {{{"NOMOR", T("MDR 5555")}, {"KDCB", T("SBY001")}, {"RELASI", T("J0001")},
+                                          {"TANGGAL", Value::FromDate(kDay)}, {"KREDIT", N(100000)}}});
+  const frame::OpenedTables tables = OpenReceiptTables(rig.session);
+  ASSERT_TRUE(tables);
+  Receipt receipt = MakeReceipt({Line(1, "SJ-AUD01", "BL", "MDR 5555", 400000)}, kDay);
+  bool saved = false;
+  ASSERT_TRUE(SaveReceipt(rig.session, tables, &receipt, &saved).ok());
+  ASSERT_TRUE(saved);
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  // Sent to the branch's transfer folder, the one a new data folder names.
+  rig.term.AddKeys(Keys({{key::kEnter}, {'y'}, Line("MDR 5555"), {key::kEnter}, Line("20122026"), {'y'},
+                         {key::kEsc, key::kEsc}}));
+  ASSERT_TRUE(KRGIRO(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(exchange::PROSESKIRIMDATA(rig.session, kDay - 1, kDay + 1, set.path()));
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::ExpectVerified(branch);
+
+  rig.session.SetSearchPath(office);
+  AddCustomer(rig.session, "J0001", "TOKO SATU");
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  const auto used = [&] {
+    xbase::WorkArea& instruments = Open(rig.session, "GIRODBT");
+    EXPECT_TRUE(instruments.Seek(xbase::PadR("MDR 5555", 20)).ok() && instruments.found());
+    const std::string figures = xbase::Dtoc(instruments.DateOf("TANGGAL")) + " " +
+                                std::string(xbase::AllTrim(xbase::Str(instruments.Number("DEBET"), 12))) + " " +
+                                std::string(xbase::AllTrim(xbase::Str(instruments.Number("KREDIT"), 12)));
+    EXPECT_TRUE(rig.session.tables().CloseAll().ok());
+    return figures;
+  };
+  for (int round = 0; round < 2; ++round) {
+    rig.term.AddKeys(Keys({{key::kHome, 25}, Line(branch + "/transfer"), {key::kEnter}, {key::kEnter}}));
+    ASSERT_TRUE(IMGIRO(rig.session, {}).ok());
+    EXPECT_EQ(rig.term.keys_left(), 0u);
+    EXPECT_TRUE(Shown(rig.term, "Impor selesai: 1 penerimaan"));
+    EXPECT_EQ(used(), "20-12-2026 1000000 100000") << round;
+    support::ExpectVerified(office);
+  }
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(exchange::PROSESIMPORDATA(rig.session, set.path()));
+    ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+    EXPECT_EQ(used(), "20-12-2026 1000000 500000") << round;
+    support::ExpectVerified(office);
   }
 }
 
