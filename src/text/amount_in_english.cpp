@@ -45,46 +45,59 @@ class DollarWords {
   xbase::WorkArea& dollar_;
 };
 
-int Digits(const std::string& text, int start, int count) {
-  return static_cast<int>(xbase::Val(xbase::SubStr(text, start, count)).value);
-}
+// The scales of the groups of three digits above the last, from the highest; a scale with a singular
+// word says it for a group of exactly one.
+struct Scale {
+  double size;
+  const char* one;
+  const char* many;
+};
+constexpr Scale kScales[] = {{1e12, "trillion ", "trillions "},
+                             {1e9, "billion ", "billions "},
+                             {1e6, "millions ", "millions "},
+                             {1e3, "thousands ", "thousands "}};
+
+// Amounts from this size on have no scale word for their highest group.
+constexpr double kTooLarge = 1e15;
 
 }  // namespace
 
 xbase::Status LONDO(xbase::WorkArea& dollar, double amount, AmountLines* lines, int width) {
   DollarWords words(dollar);
-  const double whole = std::floor(std::fabs(amount));
-  const std::string n = xbase::Str(whole, 10, 0);
+  // Cents from the fraction rounded to whole cents, so that 0.29 reads 29; 0.999 carries to the next one.
+  double rest = std::floor(std::fabs(amount));
+  int cents = static_cast<int>(std::llround((std::fabs(amount) - rest) * 100));
+  if (cents == 100) {
+    rest += 1;
+    cents = 0;
+  }
+  if (rest >= kTooLarge) {
+    return xbase::Status::InvalidArgument("Jumlah " + std::string(xbase::AllTrim(xbase::Str(amount, 20, 2))) + " terlalu besar untuk ditulis");
+  }
   std::string text;
   xbase::Status s;
-  if (const int billions = Digits(n, 1, 1); billions >= 1) {
-    std::string word;
-    s = words.Word(billions, &word);
-    text += word + (billions == 1 ? " billion " : " billions ");
+  for (const Scale& scale : kScales) {
+    const int group = static_cast<int>(std::floor(rest / scale.size));
+    rest -= group * scale.size;
+    std::string said;
+    if (s.ok()) s = words.Hundreds(group / 100, &said);
+    if (s.ok()) s = words.Pair(group % 100, "", &said);
+    if (!said.empty()) text += said + (group == 1 ? scale.one : scale.many);
   }
-  std::string group;
-  if (s.ok()) s = words.Hundreds(Digits(n, 2, 1), &group);
-  if (s.ok()) s = words.Pair(Digits(n, 3, 2), "", &group);
-  if (!group.empty()) text += group + "millions ";
-  group.clear();
-  if (s.ok()) s = words.Hundreds(Digits(n, 5, 1), &group);
-  if (s.ok()) s = words.Pair(Digits(n, 6, 2), "", &group);
-  if (!group.empty()) text += group + "thousands ";
-  if (s.ok()) s = words.Hundreds(Digits(n, 8, 1), &text);
-  if (s.ok()) s = words.Pair(Digits(n, 9, 2), "and ", &text);
+  const int last = static_cast<int>(rest);
+  if (s.ok()) s = words.Hundreds(last / 100, &text);
+  if (s.ok()) s = words.Pair(last % 100, "and ", &text);
   if (!s.ok()) return s;
-  // Cents from the amount rounded to whole cents, so that 0.29 reads 29 and a negative amount keeps them.
-  const int cents = static_cast<int>(std::llround(std::fabs(amount) * 100) % 100);
-  if (!text.empty()) {
-    std::string ending = ".";
-    if (cents > 0) {
-      std::string word;
-      if (s = words.Word(cents, &word); !s.ok()) return s;
-      ending = "point " + word;
-    }
-    text += ending;
-    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  // An amount under one is read as zero and its cents.
+  if (text.empty()) text = "zero ";
+  std::string ending = ".";
+  if (cents > 0) {
+    std::string word;
+    if (s = words.Word(cents, &word); !s.ok()) return s;
+    ending = "point " + word;
   }
+  text += ending;
+  text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
   text = (amount < 0 ? "#(MINUS) " : "#") + text + "#";
   *lines = SplitAmountText(text, width);
   if (lines->second.empty()) lines->second = std::string(lines->first.size(), '-');

@@ -10,7 +10,8 @@
 namespace text {
 
 // The amount in words between '#' marks ("#(MINUS) " before a negative one), split at `width`; when
-// the words fit, the second line is a row of "-" as long as the first. `dollar` is the open table.
+// the words fit, the second line is a row of "-" as long as the first; an amount under one reads "Zero"
+// and its cents. `dollar` is the open table. An amount of 10^15 or more is refused.
 xbase::Status LONDO(xbase::WorkArea& dollar, double amount, AmountLines* lines, int width = 80);
 
 }  // namespace text
