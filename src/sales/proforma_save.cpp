@@ -79,7 +79,8 @@ xbase::Status Known(xbase::WorkArea& headers, std::string_view number, bool* kno
 }
 
 // The customer's group, price level and discount ceilings. A customer missing from MASTCUS has no
-// group and level 0; one whose record cannot be read is an error, since the prices follow from it.
+// group and level 0; one whose record cannot be read is an error, since the prices follow from it, and
+// so are ceilings that cannot be read, since a ceiling of 0 takes any discount.
 xbase::Status CustomerTerms(frame::Session& session, Proforma* proforma) {
   xbase::WorkArea* customers = nullptr;
   bool found = false;
@@ -92,8 +93,7 @@ xbase::Status CustomerTerms(frame::Session& session, Proforma* proforma) {
     proforma->price_level = customers->Number("TERIMA");
   }
   std::array<double, 4>& c = proforma->ceilings;
-  documents::TRADEDISCOUNT(session, proforma->customer, &c[0], &c[1], &c[2], &c[3]).IgnoreError();  // ceilings stay 0
-  return s;
+  return documents::TRADEDISCOUNT(session, proforma->customer, &c[0], &c[1], &c[2], &c[3]);
 }
 
 }  // namespace
@@ -117,18 +117,20 @@ bool LoadProforma(frame::Session& session, Proforma* proforma) {
       return pickers::Refuse(session, "Proforma ini sudah ada realisasinya tidak boleh diralat lagi");
     }
   }
-  if (!frame::Checked(session, ProformaHeadRecord().Read(*header, proforma))) return false;
-  if (!frame::Checked(session, CustomerTerms(session, proforma))) return false;
+  // Read whole before it is taken: a read that fails leaves the form as it was.
+  Proforma loaded = *proforma;
+  if (!frame::Checked(session, ProformaHeadRecord().Read(*header, &loaded))) return false;
+  if (!frame::Checked(session, CustomerTerms(session, &loaded))) return false;
   xbase::WorkArea* lines = nullptr;
   if (!frame::Checked(session, frame::RequireArea(session, "pro_in2", &lines))) return false;
   std::vector<uint32_t> records;
   xbase::Status s = lines->SetOrder("PRO_IN21");
-  if (s.ok()) s = lines->SeekAll(proforma->number, &records);
-  proforma->lines.clear();
+  if (s.ok()) s = lines->SeekAll(loaded.number, &records);
+  loaded.lines.clear();
   for (size_t i = 0; s.ok() && i < records.size(); ++i) {
     if (s = lines->GoTo(records[i]); !s.ok()) break;
-    AddProformaLine(&proforma->lines, 0, 0);
-    console::ValueRow& line = proforma->lines.back();
+    AddProformaLine(&loaded.lines, 0, 0);
+    console::ValueRow& line = loaded.lines.back();
     if (s = ProformaLineRecord().Read(*lines, &line); !s.ok()) break;
     Goods goods;
     xbase::WorkArea* master = nullptr;
@@ -137,11 +139,13 @@ bool LoadProforma(frame::Session& session, Proforma* proforma) {
     line[kPfValue - 1] = N(PfFigure(line, kPfQuantity) * PfFigure(line, kPfPrice) * (100 - PfFigure(line, kPfDisc1)) / 100 *
                            (100 - PfFigure(line, kPfDisc2)) / 100);
   }
-  if (proforma->lines.empty()) AddProformaLine(&proforma->lines, proforma->ceilings[0], proforma->ceilings[1]);
-  proforma->seen.Clear();
-  if (s.ok()) s = proforma->seen.Take(session.tables(), *header, "PRO_IN11", header->Text("NOMOR"));
-  if (s.ok()) s = proforma->seen.Take(session.tables(), *lines, "PRO_IN21", header->Text("NOMOR"));
-  return frame::Checked(session, s);
+  if (loaded.lines.empty()) AddProformaLine(&loaded.lines, loaded.ceilings[0], loaded.ceilings[1]);
+  loaded.seen.Clear();
+  if (s.ok()) s = loaded.seen.Take(session.tables(), *header, "PRO_IN11", header->Text("NOMOR"));
+  if (s.ok()) s = loaded.seen.Take(session.tables(), *lines, "PRO_IN21", header->Text("NOMOR"));
+  if (!frame::Checked(session, s)) return false;
+  *proforma = std::move(loaded);
+  return true;
 }
 
 bool SaveNewProforma(frame::Session& session, Proforma* proforma) {

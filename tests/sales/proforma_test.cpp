@@ -459,6 +459,23 @@ TEST_F(ProformaTest, ACustomerRecordThatCannotBeReadStopsTheCorrection) {
   rig.session.CloseTables();
 }
 
+// The discount ceilings of the customer's group bound the discounts of a correction: ceilings that
+// cannot be read stop the load with the file named, never read as 0, which takes any discount.
+TEST_F(ProformaTest, DiscountCeilingsThatCannotBeReadStopTheCorrection) {
+  ASSERT_NO_FATAL_FAILURE(SaveProformaNumbered42());
+  console::ManualClock clock({kToday, 9 * 3600});
+  support::DamagingTerminal term(support::Keys({Line("PI000042"), {' ', key::kEsc}}), &clock,
+                                 [&] { support::DamageOpenIndexPages(site.data(), "SETUP"); }, 8);
+  console::Console con(term, clock);
+  frame::ProcedureRegistry registry;
+  frame::Session session(con, registry, "WS-TEST");
+  site.LogIn(session);
+  ASSERT_TRUE(J1602(session, {}).ok());
+  EXPECT_TRUE(Shown(term, "File SETUP.ntx rusak")) << console::ScriptedTerminal::Dump(term.cells());
+  EXPECT_FALSE(Shown(term, "J0005"));
+  EXPECT_EQ(term.keys_left(), 0u);
+}
+
 // The check lists each line with its cartons from the item's carton size: an item that cannot be read
 // gives the error and no rows, never a line of 0 cartons printed.
 TEST_F(ProformaTest, ACheckWhoseItemCannotBeReadHasNoRows) {
