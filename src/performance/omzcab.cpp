@@ -33,11 +33,20 @@ bool CustomerTurnover(frame::Session& session, const TurnoverParams& params, std
   return true;
 }
 
-bool PrintCustomerTurnover(frame::Session& session, const TurnoverParams& params, const std::vector<TurnoverRow>& rows) {
+namespace {
+
+TurnoverColumns CustomerColumns(const TurnoverParams& params) {
   TurnoverColumns columns;
   columns.title = "OMZET NETTO -=RELASI " + std::string(xbase::AllTrim(params.prefix)) + "=- ( dalam ribuan )";
+  columns.book_title = "OMZET NETTO RELASI";
   columns.label_head = "RELASI";
-  return PrintTurnover(session, params, columns, rows);
+  return columns;
+}
+
+}  // namespace
+
+bool PrintCustomerTurnover(frame::Session& session, const TurnoverParams& params, const std::vector<TurnoverRow>& rows) {
+  return PrintTurnover(session, params, CustomerColumns(params), rows);
 }
 
 xbase::Status OMZCAB(frame::Session& session, const std::vector<xbase::Value>&) {
@@ -59,7 +68,7 @@ xbase::Status OMZCAB(frame::Session& session, const std::vector<xbase::Value>&) 
     params.rows_per_page = static_cast<int>(rows_per_page);
     std::vector<TurnoverRow> rows;
     if (!CustomerTurnover(session, params, &rows)) break;
-    PrintCustomerTurnover(session, params, rows);
+    ReportTurnover(session, params, CustomerColumns(params), rows);
   }
   return session.tables().CloseAll();
 }

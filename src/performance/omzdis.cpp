@@ -2,21 +2,28 @@
 #include <algorithm>
 #include <map>
 
-#include "console/alert.h"
 #include "console/message.h"
 #include "frame/code_pick.h"
-#include "frame/spreadsheet.h"
 #include "frame/status_display.h"
 #include "performance/omzdis.h"
 #include "performance/report_form.h"
 #include "performance/report_tables.h"
-#include "performance/sheet_layout.h"
 #include "performance/turnover.h"
 #include "xbase/date_functions.h"
 #include "xbase/text_functions.h"
 
 namespace performance {
 namespace {
+
+TurnoverColumns GroupColumns(const TurnoverParams& params) {
+  TurnoverColumns columns;
+  columns.title = GroupTurnoverTitle(xbase::AllTrim(params.kind));
+  columns.book_title = "OMZET NETTO GROUP RELASI";
+  columns.label_head = "RELASI";
+  columns.non_bb = true;
+  columns.by_branch = true;
+  return columns;
+}
 
 void SortByAchievement(std::vector<TurnoverRow>* rows) {
   std::stable_sort(rows->begin(), rows->end(),
@@ -98,46 +105,12 @@ bool GroupTurnover(frame::Session& session, const TurnoverParams& params, std::v
 }
 
 bool PrintGroupTurnover(frame::Session& session, const TurnoverParams& params, const std::vector<TurnoverRow>& rows) {
-  TurnoverColumns columns;
-  columns.title = GroupTurnoverTitle(xbase::AllTrim(params.kind));
-  columns.label_head = "RELASI";
-  columns.non_bb = true;
-  columns.by_branch = true;
-  return PrintTurnover(session, params, columns, rows);
+  return PrintTurnover(session, params, GroupColumns(params), rows);
 }
 
 bool GroupTurnoverBook(frame::Session& session, const TurnoverParams& params, const std::vector<TurnoverRow>& rows,
                        std::string* path) {
-  frame::SpreadsheetExport book(session, "OMZET NETTO GROUP RELASI");
-  platform::Worksheet& sheet = book.ActiveSheet();
-  Titles(sheet, {GroupTurnoverTitle(xbase::AllTrim(params.kind)),
-                 "TANGGAL : " + xbase::Dtoc(params.from) + " s/d " + xbase::Dtoc(params.to)});
-  int column = 1;
-  for (const char* head : {"NO", "CABANG", "RELASI", "NAMA", "TARGET", "OMZET BRUTO"}) TallHead(sheet, column++, head);
-  SpanHead(sheet, column, "POTONGAN PIUTANG",
-           {"NORMAL", "SAMPEL", "FREEGOODS", "KURANG BRG", "BEDA HRG", "KOMISI", "TRADE", "SUBSIDI", "VOUCHER"});
-  column += 9;
-  for (const char* head : {"PPN", "TOTAL POTONGAN", "OMZET NETTO", "OMZET NON BB", "DASAR BB", "%"}) {
-    TallHead(sheet, column++, head);
-  }
-  const int last = column - 1;
-  FinishHeads(sheet, last);
-  int line = kFirstDataRow;
-  for (const TurnoverRow& row : rows) {
-    sheet.SetNumber(line, 1, line - kFirstDataRow + 1);
-    sheet.SetValue(line, 2, frame::AsText(xbase::RTrim(row.branch)));
-    sheet.SetValue(line, 3, frame::AsText(xbase::RTrim(row.code)));
-    sheet.SetValue(line, 4, std::string(xbase::RTrim(row.name)));
-    std::vector<double> figures = {row.target, row.gross};
-    figures.insert(figures.end(), row.deductions.begin(), row.deductions.end());
-    figures.insert(figures.end(), {row.total_deductions, row.net, row.non_bb, row.base_bb, row.Achievement()});
-    for (size_t i = 0; i < figures.size(); ++i) sheet.SetNumber(line, 5 + static_cast<int>(i), figures[i]);
-    ++line;
-  }
-  if (line > kFirstDataRow) sheet.SetBorders(Block(kFirstDataRow, 1, line - 1, last), frame::kBorderWeight);
-  sheet.SetNumberFormat(Columns(5, last), frame::kAmountFormat);
-  sheet.AutoFit(Columns(1, last));
-  return book.Show(path);
+  return TurnoverBook(session, params, GroupColumns(params), rows, path);
 }
 
 xbase::Status OMZDIS(frame::Session& session, const std::vector<xbase::Value>&) {
@@ -159,10 +132,7 @@ xbase::Status OMZDIS(frame::Session& session, const std::vector<xbase::Value>&) 
     if (!form.Read()) break;
     std::vector<TurnoverRow> rows;
     if (!GroupTurnover(session, params, &rows)) break;
-    if (console::Alert(session.console(), "Transfer ke EXCELL", {"Ya", "Tidak"}) == 1) {
-      GroupTurnoverBook(session, params, rows);
-    }
-    PrintGroupTurnover(session, params, rows);
+    ReportTurnover(session, params, GroupColumns(params), rows);
   }
   return session.tables().CloseAll();
 }

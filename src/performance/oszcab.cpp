@@ -13,6 +13,19 @@ namespace {
 
 constexpr std::string_view kNewSales = "New Sales";
 
+TurnoverColumns SalesmanColumns() {
+  TurnoverColumns columns;
+  columns.title = "OMZET NETTO PER SALES ( dalam ribuan )";
+  columns.book_title = "OMZET NETTO PER SALES";
+  columns.label_head = "KD         NAMA SALES";
+  columns.code_head = "KD";
+  columns.name_head = "NAMA SALES";
+  columns.returns = true;
+  columns.tax_head = "CASH";
+  columns.percent = true;
+  return columns;
+}
+
 }  // namespace
 
 bool SalesmanTurnover(frame::Session& session, const TurnoverParams& params, std::vector<TurnoverRow>* rows) {
@@ -48,13 +61,7 @@ bool SalesmanTurnover(frame::Session& session, const TurnoverParams& params, std
 }
 
 bool PrintSalesmanTurnover(frame::Session& session, const TurnoverParams& params, const std::vector<TurnoverRow>& rows) {
-  TurnoverColumns columns;
-  columns.title = "OMZET NETTO PER SALES ( dalam ribuan )";
-  columns.label_head = "KD         NAMA SALES";
-  columns.returns = true;
-  columns.tax_head = "CASH";
-  columns.percent = true;
-  return PrintTurnover(session, params, columns, rows);
+  return PrintTurnover(session, params, SalesmanColumns(), rows);
 }
 
 xbase::Status OSZCAB(frame::Session& session, const std::vector<xbase::Value>&) {
@@ -73,7 +80,7 @@ xbase::Status OSZCAB(frame::Session& session, const std::vector<xbase::Value>&) 
     params.rows_per_page = static_cast<int>(rows_per_page);
     std::vector<TurnoverRow> rows;
     if (!SalesmanTurnover(session, params, &rows)) break;
-    PrintSalesmanTurnover(session, params, rows);
+    ReportTurnover(session, params, SalesmanColumns(), rows);
   }
   return session.tables().CloseAll();
 }

@@ -2,6 +2,7 @@
 // by a key of each report's choosing, and the text report of the rows.
 #include "performance/turnover.h"
 
+#include "console/alert.h"
 #include "console/message.h"
 #include "frame/spreadsheet.h"
 #include "frame/status_display.h"
@@ -9,6 +10,7 @@
 #include "performance/report_form.h"
 #include "performance/report_tables.h"
 #include "performance/sale_documents.h"
+#include "performance/sheet_layout.h"
 #include "xbase/date_functions.h"
 #include "xbase/text_functions.h"
 
@@ -142,22 +144,30 @@ bool CollectTurnover(frame::Session& session, const frame::OpenedTables& tables,
 
 bool PrintTurnover(frame::Session& session, const TurnoverParams& params, const TurnoverColumns& columns,
                    const std::vector<TurnoverRow>& rows) {
+  // A head too long for its column keeps its first word on the row above, with "POTONGAN PIUTANG"
+  // over the deduction columns, so that no two heads run together.
+  std::string over(kLabelWidth, ' ');
   std::string heads = xbase::PadR("NO  " + columns.label_head, kLabelWidth);
-  const auto head = [&](std::string_view text) { heads += xbase::PadL(text, 12); };
+  const auto head = [&](std::string_view text) {
+    const size_t blank = text.find(' ');
+    const bool split = text.size() >= kPicture.size() && blank != std::string_view::npos;
+    over += xbase::PadL(split ? text.substr(0, blank) : "", static_cast<int>(kPicture.size()));
+    heads += xbase::PadL(split ? text.substr(blank + 1) : text, static_cast<int>(kPicture.size()));
+  };
   if (columns.target) head("TARGET");
   head("OMZET BRUTO");
   if (columns.returns) head("RETUR");
-  const std::string over = std::string(heads.size(), ' ') +
-                           xbase::PadC("POTONGAN PIUTANG", 12 * static_cast<int>(kDeductionHeads.size()));
-  for (std::string_view name : kDeductionHeads) head(name);
+  over += xbase::PadC("POTONGAN PIUTANG", static_cast<int>(kPicture.size() * kDeductionHeads.size()));
+  for (std::string_view name : kDeductionHeads) heads += xbase::PadL(name, static_cast<int>(kPicture.size()));
   head(columns.tax_head);
-  head("TOT POTONGAN");
+  head("TOTAL POTONGAN");
   head("OMZET NETTO");
   if (columns.non_bb) {
     head("OMZET NON BB");
     head("DASAR BB");
   }
   if (columns.percent) heads += " % NETTO to TGT";
+  over = xbase::PadR(over, static_cast<int>(heads.size()));
   const std::string rule(heads.size(), '-');
   PagedReport report(session, params.rows_per_page);
   report.set_heading({{columns.title, "CB"},
@@ -182,6 +192,61 @@ bool PrintTurnover(frame::Session& session, const TurnoverParams& params, const 
   layout.width = static_cast<int>(heads.size());
   layout.title = columns.title;
   return report.Print(layout);
+}
+
+bool TurnoverBook(frame::Session& session, const TurnoverParams& params, const TurnoverColumns& columns,
+                  const std::vector<TurnoverRow>& rows, std::string* path) {
+  frame::SpreadsheetExport book(session, columns.book_title);
+  platform::Worksheet& sheet = book.ActiveSheet();
+  Titles(sheet, {columns.title, "TANGGAL : " + xbase::Dtoc(params.from) + " s/d " + xbase::Dtoc(params.to)});
+  std::vector<std::string> labels = {"NO"};
+  if (columns.by_branch) labels.push_back("CABANG");
+  labels.insert(labels.end(), {columns.code_head, columns.name_head});
+  std::vector<std::string> before = labels;
+  if (columns.target) before.push_back("TARGET");
+  before.push_back("OMZET BRUTO");
+  if (columns.returns) before.push_back("RETUR");
+  std::vector<std::string> after = {columns.tax_head, "TOTAL POTONGAN", "OMZET NETTO"};
+  if (columns.non_bb) after.insert(after.end(), {"OMZET NON BB", "DASAR BB"});
+  after.push_back(columns.percent ? "% NETTO to TGT" : "%");
+  int column = 1;
+  for (const std::string& text : before) TallHead(sheet, column++, text);
+  SpanHead(sheet, column, "POTONGAN PIUTANG", std::vector<std::string>(kDeductionHeads.begin(), kDeductionHeads.end()));
+  column += static_cast<int>(kDeductionHeads.size());
+  for (const std::string& text : after) TallHead(sheet, column++, text);
+  const int last = column - 1;
+  const int first_figure = static_cast<int>(labels.size()) + 1;
+  FinishHeads(sheet, last);
+  int line = kFirstDataRow;
+  for (const TurnoverRow& row : rows) {
+    int cell = 1;
+    sheet.SetNumber(line, cell++, line - kFirstDataRow + 1);
+    if (columns.by_branch) sheet.SetValue(line, cell++, frame::AsText(xbase::RTrim(row.branch)));
+    sheet.SetValue(line, cell++, frame::AsText(xbase::RTrim(row.code)));
+    sheet.SetValue(line, cell++, std::string(xbase::RTrim(row.name)));
+    std::vector<double> figures;
+    if (columns.target) figures.push_back(row.target);
+    figures.push_back(row.gross);
+    if (columns.returns) figures.push_back(row.returns);
+    figures.insert(figures.end(), row.deductions.begin(), row.deductions.end());
+    figures.insert(figures.end(), {row.total_deductions, row.net});
+    if (columns.non_bb) figures.insert(figures.end(), {row.non_bb, row.base_bb});
+    figures.push_back(row.Achievement());
+    for (double figure : figures) sheet.SetNumber(line, cell++, figure);
+    ++line;
+  }
+  if (line > kFirstDataRow) sheet.SetBorders(Block(kFirstDataRow, 1, line - 1, last), frame::kBorderWeight);
+  sheet.SetNumberFormat(Columns(first_figure, last), frame::kAmountFormat);
+  sheet.AutoFit(Columns(1, last));
+  return book.Show(path);
+}
+
+void ReportTurnover(frame::Session& session, const TurnoverParams& params, const TurnoverColumns& columns,
+                    const std::vector<TurnoverRow>& rows) {
+  if (console::Alert(session.console(), "Transfer ke EXCELL", {"Ya", "Tidak"}) == 1) {
+    TurnoverBook(session, params, columns, rows);
+  }
+  PrintTurnover(session, params, columns, rows);
 }
 
 }  // namespace performance

@@ -30,18 +30,26 @@ bool CollectTurnover(frame::Session& session, const frame::OpenedTables& tables,
 // Which columns a report prints.
 struct TurnoverColumns {
   std::string title;
+  std::string book_title;     // the workbook's, which names its file
   std::string label_head;     // "RELASI" or "KD NAMA SALES"
+  std::string code_head = "RELASI", name_head = "NAMA";  // the workbook's
   bool target = true;
   bool returns = false;       // RETUR after OMZET BRUTO
   std::string tax_head = "PPN";
   bool non_bb = false;        // OMZET NON BB and DASAR BB
-  bool percent = false;       // "% NETTO to TGT"
-  bool by_branch = false;     // a line naming each branch before its rows
+  bool percent = false;       // "% NETTO to TGT" (in the workbook "%" without it)
+  bool by_branch = false;     // a line naming each branch before its rows (in the workbook a column)
 };
 
 // The text report of the rows; true when it reached a printer.
 bool PrintTurnover(frame::Session& session, const TurnoverParams& params, const TurnoverColumns& columns,
                    const std::vector<TurnoverRow>& rows);
+// The rows as a workbook, shown; its path goes to *path when asked for.
+bool TurnoverBook(frame::Session& session, const TurnoverParams& params, const TurnoverColumns& columns,
+                  const std::vector<TurnoverRow>& rows, std::string* path = nullptr);
+// Asks "Transfer ke EXCELL" and makes the workbook when the answer is "Ya"; then the text report.
+void ReportTurnover(frame::Session& session, const TurnoverParams& params, const TurnoverColumns& columns,
+                    const std::vector<TurnoverRow>& rows);
 
 }  // namespace performance
 

@@ -56,6 +56,8 @@ class ReportRig : public ::testing::Test {
   // The first sheet, or the sheet `name`, of a workbook a report wrote.
   platform::SheetData Sheet(const std::string& path, const std::string& name = "");
   std::vector<std::string> SheetNames(const std::string& path);
+  // The workbook files the reports wrote into the reports folder.
+  std::vector<std::string> Workbooks() const;
   // The text of a report printed by `print` through the output dialog's copy to a file.
   template <typename Print>
   std::string Copied(Print print) {

@@ -1,6 +1,7 @@
 // Goods, groups, customers and notes written for the performance report tests.
 #include "report_rig.h"
 
+#include <filesystem>
 #include <sstream>
 
 #include "console/keys.h"
@@ -103,6 +104,14 @@ std::vector<std::string> ReportRig::SheetNames(const std::string& path) {
   platform::XlsxReader reader;
   EXPECT_TRUE(reader.Open(path).ok()) << path;
   return reader.sheet_names();
+}
+
+std::vector<std::string> ReportRig::Workbooks() const {
+  std::vector<std::string> paths;
+  for (const auto& entry : std::filesystem::directory_iterator(reports.path())) {
+    if (entry.path().extension() == ".xlsx") paths.push_back(entry.path().string());
+  }
+  return paths;
 }
 
 void ReportRig::QueueCopy() {

@@ -8,6 +8,8 @@
 #include "performance/omzdis.h"
 #include "performance/pktour.h"
 #include "report_rig.h"
+#include "support/scripted_session.h"
+#include "console/keys.h"
 #include "xbase/text_functions.h"
 
 namespace performance {
@@ -109,6 +111,73 @@ TEST_F(TurnoverTest, CustomersHaveNoTargetAndSalesmenTakeTheDeductionsOfTheirInv
   EXPECT_EQ(LinesWith(text, "OMZET NETTO PER SALES ( dalam ribuan )").size(), 1u);
   EXPECT_EQ(LinesWith(text, "        CASH").size(), 1u);
   EXPECT_NE(LinesWith(text, "S001")[0].find("30.00"), std::string::npos);
+}
+
+// OMZCAB asks "Transfer ke EXCELL" as OMZDIS does: "Ya" writes the customers' rows as a workbook
+// before the text report, whose heads stand apart, the long ones over two rows.
+TEST_F(TurnoverTest, TheCustomerReportGoesToAWorkbookWhenAsked) {
+  rig.term.AddKeys(support::Keys({support::Line("C00"), support::Line("01122026"), support::Line("31122026"),
+                                  support::Line(""), support::Line(""), {'Y', ' '}}));
+  const std::string text = Copied([&] {
+    rig.term.AddKeys({console::key::kEsc});
+    ASSERT_TRUE(OMZCAB(session(), {}).ok());
+  });
+  EXPECT_TRUE(support::Shown(rig.term, "Transfer ke EXCELL"));
+  const std::vector<std::string> books = Workbooks();
+  ASSERT_EQ(books.size(), 1u);
+  const platform::SheetData sheet = Sheet(books[0]);
+  EXPECT_EQ(Text(sheet, 1, 1), "OMZET NETTO -=RELASI C00=- ( dalam ribuan )");
+  EXPECT_EQ(Text(sheet, 4, 2), "RELASI");
+  EXPECT_EQ(Text(sheet, 4, 6), "POTONGAN PIUTANG");
+  EXPECT_EQ(Text(sheet, 4, 16), "TOTAL POTONGAN");
+  EXPECT_EQ(Text(sheet, 4, 18), "%");
+  // C001: 2,000 sold less 250 returned, 100 NORMAL and 500 PPN deducted.
+  EXPECT_EQ(Text(sheet, 6, 2), "C001");
+  EXPECT_EQ(Number(sheet, 6, 4), 0);
+  EXPECT_EQ(Number(sheet, 6, 5), 1750);
+  EXPECT_EQ(Number(sheet, 6, 6), 100);
+  EXPECT_EQ(Number(sheet, 6, 15), 500);
+  EXPECT_EQ(Number(sheet, 6, 16), 600);
+  EXPECT_EQ(Number(sheet, 6, 17), 1150);
+  EXPECT_EQ(Text(sheet, 7, 2), "C002");
+  EXPECT_EQ(Number(sheet, 7, 5), 1000);
+  const std::vector<std::string> over = LinesWith(text, "POTONGAN PIUTANG");
+  ASSERT_EQ(over.size(), 1u) << text;
+  EXPECT_NE(over[0].find("POTONGAN PIUTANG" + std::string(58, ' ') + "       TOTAL"), std::string::npos) << over[0];
+  const std::vector<std::string> heads = LinesWith(text, "NO  RELASI");
+  ASSERT_EQ(heads.size(), 1u);
+  EXPECT_NE(heads[0].find("     VOUCHER         PPN    POTONGAN OMZET NETTO"), std::string::npos) << heads[0];
+}
+
+// OSZCAB asks the same: its workbook has the salesmen, RETUR apart and CASH for "DP".
+TEST_F(TurnoverTest, TheSalesmanReportGoesToAWorkbookWhenAsked) {
+  rig.term.AddKeys(support::Keys({support::Line("01122026"), support::Line("31122026"), support::Line(""),
+                                  support::Line(""), {'Y', ' '}}));
+  const std::string text = Copied([&] {
+    rig.term.AddKeys({console::key::kEsc});
+    ASSERT_TRUE(OSZCAB(session(), {}).ok());
+  });
+  const std::vector<std::string> books = Workbooks();
+  ASSERT_EQ(books.size(), 1u);
+  const platform::SheetData sheet = Sheet(books[0]);
+  EXPECT_EQ(Text(sheet, 1, 1), "OMZET NETTO PER SALES ( dalam ribuan )");
+  EXPECT_EQ(Text(sheet, 4, 2), "KD");
+  EXPECT_EQ(Text(sheet, 4, 3), "NAMA SALES");
+  EXPECT_EQ(Text(sheet, 4, 6), "RETUR");
+  EXPECT_EQ(Text(sheet, 5, 7), "NORMAL");
+  EXPECT_EQ(Text(sheet, 4, 16), "CASH");
+  EXPECT_EQ(Text(sheet, 4, 19), "% NETTO to TGT");
+  EXPECT_EQ(Text(sheet, 6, 3), "New Sales");
+  EXPECT_EQ(Text(sheet, 7, 2), "S001");
+  EXPECT_EQ(Number(sheet, 7, 4), 4000);
+  EXPECT_EQ(Number(sheet, 7, 5), 2000);
+  EXPECT_EQ(Number(sheet, 7, 6), 200);
+  EXPECT_EQ(Number(sheet, 7, 18), 1200);
+  EXPECT_EQ(Number(sheet, 7, 19), 30);
+  const std::vector<std::string> heads = LinesWith(text, "NAMA SALES");
+  ASSERT_EQ(heads.size(), 1u);
+  EXPECT_NE(heads[0].find("     VOUCHER        CASH    POTONGAN OMZET NETTO % NETTO to TGT"), std::string::npos)
+      << heads[0];
 }
 
 class AuditTest : public ReportRig {
