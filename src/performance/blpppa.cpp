@@ -43,7 +43,7 @@ bool MonthlyCoverage(frame::Session& session, const CoverageParams& params, std:
   filter.from = text::AWALTAHUN(params.year);
   filter.to = text::AKHIRTAHUN(params.year);
   filter.customer = params.customer;
-  filter.without_admin_return = true;
+  // A note returned administratively counts: its return document takes it back, once.
   const bool read = WalkDocuments(session, tables, filter, [&](const SaleDocument& document, const std::vector<SaleLine>& lines) {
     const std::vector<std::string>& codes = chains.Resolve(document.salesman, document.date);
     const size_t month = static_cast<size_t>(document.date.month() - 1);

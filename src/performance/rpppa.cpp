@@ -114,7 +114,7 @@ bool WeeklyCoverage(frame::Session& session, const CoverageParams& params, bool 
   filter.from = params.from;
   filter.to = params.to;
   filter.customer = params.customer;
-  filter.without_admin_return = true;
+  // A note returned administratively counts: its return document takes it back, once.
   const bool read = ForEachDocument(session, tables, filter, [&](const SaleDocument& document, const std::vector<SaleLine>& lines) {
     tally.Add(chains.Resolve(document.salesman, document.date), weeks.WeekOf(document.date), document, lines);
   });

@@ -76,6 +76,7 @@ class CoverageTest : public RecapsTest {
     Note("N1", D(2026, 12, 7), "C001", "S001", {{"BUKU", 40, 1000}, {"PENA", 2, 10000}});
     Note("N2", D(2026, 12, 14), "C002", "S001", {{"BUKU", 150, 1000}});
     Note("N3", D(2026, 12, 15), "C002", "S001", {{"BUKU", 150, 1000}}, {.admin_return = "RA1"});
+    Return("RA1", D(2026, 12, 15), "C002", "S001", {{"BUKU", 150, 1000}});
     Return("R1", D(2026, 12, 16), "C003", "S001", {{"BUKU", 10, 1000}});
     params.year = 2026;
     params.from = D(2026, 12, 1);
@@ -86,9 +87,13 @@ class CoverageTest : public RecapsTest {
 };
 
 TEST_F(CoverageTest, CustomersAndItemsCountAgainstTheMinimumsOfTheJobTitle) {
-  std::string path;
-  ASSERT_TRUE(WeeklyCoverage(session(), params, true, &path));
-  const platform::SheetData sheet = Sheet(path);
+  rig.term.AddKeys(support::Keys({support::Line("2026"), support::Line(""), support::Line(""), support::Line("01122026"),
+                                  support::Line("31122026"), support::Line("N"), support::Line(""), {'E', key::kEsc}}));
+  ASSERT_TRUE(RPPPA(session(), {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  const std::vector<std::string> books = Workbooks();
+  ASSERT_EQ(books.size(), 1u);
+  const platform::SheetData sheet = Sheet(books[0]);
   EXPECT_EQ(Text(sheet, 4, 9), "TGL  6 s/d 12");
   EXPECT_EQ(Text(sheet, 4, 25), "TOTAL");
   EXPECT_EQ(Text(sheet, 6, 2), "S001");
@@ -97,7 +102,8 @@ TEST_F(CoverageTest, CustomersAndItemsCountAgainstTheMinimumsOfTheJobTitle) {
   // listed items' 10,000.
   const double week2[] = {0, 1, 1, 2};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Number(sheet, 6, 9 + i), week2[i]) << i;
-  // Week 3: C003 only returned goods and still counts among the customers.
+  // Week 3: C002 bought 150,000 on N2 and on N3, whose administrative return takes 150,000 back once;
+  // C003 only returned goods and still counts among the customers.
   const double week3[] = {1, 2, 1, 1};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Number(sheet, 6, 13 + i), week3[i]) << i;
   const double whole[] = {1, 3, 2, 2};
@@ -136,17 +142,21 @@ TEST_F(CoverageTest, OnlyTheSalesmenAskedForAreListed) {
 }
 
 TEST_F(CoverageTest, MonthlyCoverageAddsTheCartonsSoldAndReturned) {
-  params.customer = "C00";
-  std::string path;
-  ASSERT_TRUE(MonthlyCoverage(session(), params, &path));
-  const platform::SheetData sheet = Sheet(path);
+  rig.term.AddKeys(support::Keys({support::Line("C00"), support::Line(""), support::Line("2026"), support::Line("N"),
+                                  {key::kEsc}}));
+  ASSERT_TRUE(BLPPPA(session(), {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  const std::vector<std::string> books = Workbooks();
+  ASSERT_EQ(books.size(), 1u);
+  const platform::SheetData sheet = Sheet(books[0]);
   EXPECT_EQ(Text(sheet, 1, 1), "KEY PERFORMANCE INDICATOR : 2026");
   EXPECT_EQ(Text(sheet, 4, 5 + 6 * 10), "NOPEMBER");
   const int december = 5 + 6 * 11;
   EXPECT_EQ(Text(sheet, 4, december), "DESEMBER");
-  // 40 + 150 pieces of 10 and 2 of 12 sold; 10 pieces returned.
-  EXPECT_NEAR(Number(sheet, 6, december), 19 + 2.0 / 12, 1e-9);
-  EXPECT_EQ(Number(sheet, 6, december + 1), 1);
+  // 40 + 150 + 150 pieces of 10 and 2 of 12 sold; 10 pieces returned and the 150 of N3 taken back by
+  // its administrative return.
+  EXPECT_NEAR(Number(sheet, 6, december), 34 + 2.0 / 12, 1e-9);
+  EXPECT_EQ(Number(sheet, 6, december + 1), 16);
   EXPECT_EQ(Number(sheet, 6, december + 3), 3);
   EXPECT_EQ(Number(sheet, 6, december + 4), 2);
   EXPECT_EQ(Number(sheet, 6, 5), 0);
