@@ -75,8 +75,15 @@ bool TakeOverAdminMemo(frame::Session& session, const frame::OpenedTables& table
   return true;
 }
 
-// KSIMPAN.
+// KSIMPAN. A note without its planned date (left empty after a refused Sunday) is refused, naming its
+// row: the receipt could not put it in a weekday's column.
 bool Save(frame::Session& session, const frame::OpenedTables& tables, DriverMemoForm& form) {
+  for (size_t i = 0; i < form.rows.size(); ++i) {
+    const console::ValueRow& row = form.rows[i];
+    if (!xbase::IsBlank(CellText(row, kDriverNote)) && CellDate(row, kDriverPlanned).empty()) {
+      return pickers::Refuse(session, "Tg Kirim baris " + std::to_string(i + 1) + " belum diisi");
+    }
+  }
   const auto planned = [](const console::ValueRow& row) -> FieldValues {
     return {{"TG_KIRIM", xbase::Value::FromDate(CellDate(row, kDriverPlanned))},
             {"CARTON", xbase::Value::Num(CellNumber(row, kDriverColly))}};

@@ -6,6 +6,8 @@
 #include "console/keys.h"
 #include "memos/memo_screens.h"
 #include "memos/memo_test_helpers.h"
+#include "support/small_folder_check.h"
+#include "support/verified_folder.h"
 
 namespace memos {
 
@@ -75,6 +77,29 @@ TEST_F(MemoChainTest, OneNoteThroughAdminDriverBackAndReceivablesMemos) {
   EXPECT_TRUE(Shown(rig.term, "Nomor memo ke Admin Piutang : 0000000013"));
   EXPECT_EQ(Stored("MEMPJK2", 1, "INVOICE"), "SJ0001");
   EXPECT_EQ(rig.term.keys_left(), 0u);
+}
+
+// A Sunday refused and the cell left with Esc leaves the row without its planned date: the save is
+// refused naming the row, and goes through once a weekday is typed.
+TEST_F(MemoChainTest, ANoteWithoutItsPlannedDateRefusesTheDriverMemo) {
+  support::SettleSmallFolder(folder.path());
+  Keys({Line("B2"), {kEnter, kEnter, kEnter}, Line("SJ0001"), {kF10, 'Y', kEnter, kEsc}});
+  ASSERT_TRUE(Run(ISIMEMO));
+  Keys({Line("B2"), Line("0000000042"), {'Y', kEsc}});
+  ASSERT_TRUE(Run(MADMAPP));
+
+  Keys({DriverHeader(), Line("SJ0001"), Line("13122026"), {kEnter, kEsc, kF10, kEnter}, Line("14122026"),
+        {kF10, 'Y', kEnter, kEsc}});
+  ASSERT_TRUE(Run(SJDIKIRIM));
+  EXPECT_TRUE(Shown(rig.term, "tidak boleh kirim hari minggu"));
+  EXPECT_TRUE(Shown(rig.term, "Tg Kirim baris 1 belum diisi"));
+  EXPECT_TRUE(Shown(rig.term, "Nomor memo ke DRIVER ini : 0000000008"));
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  xbase::WorkArea& driver_lines = Reopen("MEMDRV2");
+  ASSERT_EQ(driver_lines.table().record_count(), 1u);
+  EXPECT_EQ(driver_lines.DateOf("TG_KIRIM"), Day(14));
+  rig.session.CloseTables();
+  support::ExpectVerified(folder.path());
 }
 
 }  // namespace
