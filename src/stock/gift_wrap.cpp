@@ -118,7 +118,9 @@ xbase::Status PostForm(frame::Session& session, const frame::OpenedTables& table
                        const std::string& note, bool* posted) {
   *posted = false;
   std::vector<std::optional<MutationRow>> rows;
-  for (const FormEntry& e : entries) rows.push_back(MutationRow{e.code, e.warehouse, 0, 0, e.quantity, note, e.average, e.average});
+  for (const FormEntry& e : entries) {
+    rows.push_back(MutationRow{e.code, e.warehouse, 0, 0, 0, e.quantity, note, e.average, e.average});
+  }
   documents::SaveScope save(session.console());
   xbase::Status s = NameMutationHalf(save, session, tables, half, mutation, rows);
   xbase::WorkArea& document = tables[table];

@@ -7,6 +7,7 @@
 #include "console/get.h"
 #include "console/keys.h"
 #include "console/message.h"
+#include "documents/line_value.h"
 #include "documents/posting_date.h"
 #include "frame/code_pick.h"
 #include "frame/grid_cells.h"
@@ -35,8 +36,8 @@ namespace key = console::key;
 
 constexpr char kTitle[] = "MUTASI ANTAR GUDANG / MUTASI GANTI KODE";
 constexpr char kShortStock[] = "Stock Tidak Cukup";
-const std::vector<std::string> kHeads = {"No", "Kd Asal", "Kd 7an", "BOX", "Pak", "Qty", "Keterangan", "", ""};
-const std::vector<std::string> kPictures = {"99", "@!", "@!", "99999", "999999", "9999999", "@!s20", "", ""};
+const std::vector<std::string> kHeads = {"No", "Kd Asal", "Kd 7an", "BOX", "Pak", "Qty", "Keterangan", "", "", ""};
+const std::vector<std::string> kPictures = {"99", "@!", "@!", "99999", "999999", "9999999", "@!s20", "", "", ""};
 
 void DrawForm(console::Console& con, console::Attr attr) {
   con.Clear(0, 0, 23, 79, attr);
@@ -124,6 +125,7 @@ class MutationScreen {
     browse.set_read_only(kMtNo, true);
     browse.set_hidden(kMtPrice, true);
     browse.set_hidden(kMtAverage, true);
+    browse.set_hidden(kMtPcs, true);
     browse.set_column(kMtCodeOut);
     bool done = false;
     frame::LineEditorHooks hooks;
@@ -162,12 +164,14 @@ class MutationScreen {
       case kMtPak: {
         const double box = column == kMtBox ? typed->number() : Figure(line, kMtBox);
         const double pak = column == kMtPak ? typed->number() : Figure(line, kMtPak);
-        bool known = false;
-        double available = 0;
-        if (!frame::Checked(session_, SeekGoods(tables_, Cell(line, kMtCodeOut), &known))) return false;
-        xbase::WorkArea& goods = tables_["mastbrj"];
-        const double pieces = known ? box * goods.Number("DOS") + pak * goods.Number("PAK") : 0;
+        double dos = 0, pieces_per_pack = 0, available = 0;
+        if (!frame::Checked(session_, documents::ReadCartonSizes(tables_["mastbrj"], Cell(line, kMtCodeOut), &dos,
+                                                                 &pieces_per_pack))) {
+          return false;
+        }
+        const double pieces = box * dos + pak * pieces_per_pack;
         if (!frame::Checked(session_, AvailableStock(tables_, mutation_, idx, &available))) return false;
+        line[kMtPcs - 1] = xbase::Value::Num(0, 7, 0);
         if (pieces > available) {
           line[kMtQty - 1] = xbase::Value::Num(available, 7, 0);
           return pickers::Refuse(session_, kShortStock);
@@ -176,9 +180,19 @@ class MutationScreen {
         return true;
       }
       case kMtQty: {
-        double available = 0;
+        double available = 0, dos = 0, pieces_per_pack = 0;
         if (!frame::Checked(session_, AvailableStock(tables_, mutation_, idx, &available))) return false;
-        return typed->number() <= available || pickers::Refuse(session_, kShortStock);
+        if (typed->number() > available) return pickers::Refuse(session_, kShortStock);
+        // A quantity typed as it stands is broken into cartons, packs and pieces, which are stored with it.
+        if (!frame::Checked(session_, documents::ReadCartonSizes(tables_["mastbrj"], Cell(line, kMtCodeOut), &dos,
+                                                                 &pieces_per_pack))) {
+          return false;
+        }
+        const documents::CartonSplit split = documents::SplitCartons(typed->number(), dos, pieces_per_pack);
+        line[kMtBox - 1] = xbase::Value::Num(split.cartons, 5, 0);
+        line[kMtPak - 1] = xbase::Value::Num(split.packs, 6, 0);
+        line[kMtPcs - 1] = xbase::Value::Num(split.pieces, 7, 0);
+        return true;
       }
       default: return true;
     }

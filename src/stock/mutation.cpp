@@ -33,7 +33,7 @@ std::vector<std::optional<MutationRow>> HalfRows(const Mutation& mutation, Half 
     }
     const bool out = half == Half::kOut;
     rows.push_back(MutationRow{Cell(line, out ? kMtCodeOut : kMtCodeIn), out ? mutation.source : mutation.destination,
-                               Figure(line, kMtBox), Figure(line, kMtPak), Figure(line, kMtQty),
+                               Figure(line, kMtBox), Figure(line, kMtPak), Figure(line, kMtPcs), Figure(line, kMtQty),
                                Cell(line, kMtNote), Figure(line, kMtPrice), Figure(line, kMtAverage)});
   }
   // Trailing blank lines free nothing beyond the stored rows.
@@ -60,7 +60,7 @@ console::ValueRow BlankMutationLine(int n) {
           xbase::Value::Text(std::string(10, ' ')), xbase::Value::Num(0, 5, 0),
           xbase::Value::Num(0, 6, 0),          xbase::Value::Num(0, 7, 0),
           xbase::Value::Text(std::string(30, ' ')), xbase::Value::Num(0, 12, 2),
-          xbase::Value::Num(0, 14, 2)};
+          xbase::Value::Num(0, 14, 2),         xbase::Value::Num(0, 7, 0)};
 }
 
 xbase::Status LoadMutation(frame::Session& session, const frame::OpenedTables& tables, Mutation* mutation,
@@ -89,6 +89,7 @@ xbase::Status LoadMutation(frame::Session& session, const frame::OpenedTables& t
     line[kMtCodeIn - 1] = xbase::Value::Text(i < in_rows.size() ? in_rows[i].code : row.code);
     line[kMtBox - 1] = xbase::Value::Num(row.cartons, 5, 0);
     line[kMtPak - 1] = xbase::Value::Num(row.packs, 6, 0);
+    line[kMtPcs - 1] = xbase::Value::Num(row.pieces, 7, 0);
     line[kMtQty - 1] = xbase::Value::Num(row.quantity, 7, 0);
     line[kMtNote - 1] = xbase::Value::Text(xbase::PadR(row.note, 30));
     line[kMtPrice - 1] = xbase::Value::Num(row.price, 12, 2);

@@ -15,8 +15,9 @@
 
 namespace stock {
 
-// The columns of an entry line (from 1, as the browse counts them).
-enum MutationColumn { kMtNo = 1, kMtCodeOut, kMtCodeIn, kMtBox, kMtPak, kMtQty, kMtNote, kMtPrice, kMtAverage };
+// The columns of an entry line (from 1, as the browse counts them). Qty is the whole quantity in
+// pieces; the pieces beyond its cartons and packs are kept hidden after the average.
+enum MutationColumn { kMtNo = 1, kMtCodeOut, kMtCodeIn, kMtBox, kMtPak, kMtQty, kMtNote, kMtPrice, kMtAverage, kMtPcs };
 
 struct Mutation {
   std::string number;       // 10 characters; blank for a new one

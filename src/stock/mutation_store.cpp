@@ -61,7 +61,8 @@ const documents::RecordBinding<MutationRow>& MutationLineRecord() {
   using documents::Bind;
   static const documents::RecordBinding<MutationRow> kRecord = {
       Bind("KODE", &MutationRow::code),          Bind("GUDANG", &MutationRow::warehouse), Bind("Q_BOX", &MutationRow::cartons),
-      Bind("Q_PAK", &MutationRow::packs),        Bind("QUANTITY", &MutationRow::quantity), Bind("KTR", &MutationRow::note),
+      Bind("Q_PAK", &MutationRow::packs),        Bind("Q_PCS", &MutationRow::pieces),     Bind("QUANTITY", &MutationRow::quantity),
+      Bind("KTR", &MutationRow::note),
       Bind("HARGA", &MutationRow::price),        Bind("HRG_RATA", &MutationRow::average)};
   return kRecord;
 }

@@ -29,7 +29,8 @@ struct MutationRow {
   std::string warehouse;
   double cartons = 0;
   double packs = 0;
-  double quantity = 0;
+  double pieces = 0;    // beyond the cartons and packs
+  double quantity = 0;  // the whole quantity in pieces
   std::string note;
   double price = 0;
   double average = 0;

@@ -8,6 +8,8 @@
 #include "stock/stock_screens.h"
 #include "stock/stock_rows_helpers.h"
 #include "support/damaged_tables.h"
+#include "support/small_folder_check.h"
+#include "support/verified_folder.h"
 #include "xbase/text_functions.h"
 
 namespace stock {
@@ -117,6 +119,7 @@ TEST_F(MutationTest, ALoadedMutationHoldsEveryFieldItsSaveStored) {
   console::ValueRow line = Entry(1, "A1", "B1", 25);
   line[kMtBox - 1] = xbase::Value::Num(2, 5, 0);
   line[kMtPak - 1] = xbase::Value::Num(1, 6, 0);
+  line[kMtPcs - 1] = xbase::Value::Num(3, 7, 0);
   line[kMtNote - 1] = xbase::Value::Text(xbase::PadR("GANTI KODE KEMASAN BARU", 30));
   line[kMtPrice - 1] = xbase::Value::Num(512.5, 12, 2);
   line[kMtAverage - 1] = xbase::Value::Num(451, 14, 2);
@@ -135,7 +138,7 @@ TEST_F(MutationTest, ALoadedMutationHoldsEveryFieldItsSaveStored) {
   EXPECT_EQ(again.source, "G1    ");
   EXPECT_EQ(again.destination, "G2    ");
   ASSERT_EQ(again.lines.size(), 2u);
-  for (int column = kMtNo; column <= kMtAverage; ++column) {
+  for (int column = kMtNo; column <= kMtPcs; ++column) {
     const xbase::Value& read = again.lines[0][static_cast<size_t>(column - 1)];
     const xbase::Value& typed = line[static_cast<size_t>(column - 1)];
     if (typed.is_number()) {
@@ -144,8 +147,8 @@ TEST_F(MutationTest, ALoadedMutationHoldsEveryFieldItsSaveStored) {
       EXPECT_EQ(read.text(), typed.text()) << "column " << column;
     }
   }
-  EXPECT_EQ(Rows("MTSDBT2", {"KODE", "GUDANG", "Q_BOX", "Q_PAK", "QUANTITY", "HRG_RATA"}),
-            std::vector<std::string>{"KODE=B1 GUDANG=G2 Q_BOX=2 Q_PAK=1 QUANTITY=25 HRG_RATA=451"});
+  EXPECT_EQ(Rows("MTSDBT2", {"KODE", "GUDANG", "Q_BOX", "Q_PAK", "Q_PCS", "QUANTITY", "HRG_RATA"}),
+            std::vector<std::string>{"KODE=B1 GUDANG=G2 Q_BOX=2 Q_PAK=1 Q_PCS=3 QUANTITY=25 HRG_RATA=451"});
 }
 
 TEST_F(MutationTest, TwoLinesOfOneItemShareItsStock) {
@@ -183,7 +186,7 @@ TEST_F(MutationTest, AMissingCounterSavesNothing) {
 TEST_F(MutationTest, AGiftWrapMutationCannotBeLoadedByTheMutationScreen) {
   ASSERT_TRUE(WriteMutationHalf(rig.session, tables, Half::kOut, "GLNGCB01           7",
                                 {{"CODE_ID", xbase::Value::Text("0")}, {"GUDANG", xbase::Value::Text("")}},
-                                {MutationRow{"A1", "G1", 0, 0, 4, "UNTUK DI GULUNG", 450, 450}})
+                                {MutationRow{"A1", "G1", 0, 0, 0, 4, "UNTUK DI GULUNG", 450, 450}})
                   .ok());
   EXPECT_EQ(Stock(), std::vector<std::string>{"KODE=A1 GUDANG=G1 JUMLAH=96"});
   Mutation mutation{"GLNGCB01           7", {}, "", "", "", {}};
@@ -232,6 +235,42 @@ TEST_F(MutationTest, TheMutationScreenShowsAStockRowThatCannotBeReadAsTheFailure
   EXPECT_EQ(Rows("MTSKDT1", {"NOMOR"}), std::vector<std::string>{"NOMOR=MTA0000042"});
   EXPECT_TRUE(Rows("MTSKDT2", {"KODE"}).empty());
   EXPECT_EQ(Rows("MASTBRJ", {"KODE", "JUMLAH"}), (std::vector<std::string>{"KODE=A1 JUMLAH=100", "KODE=B1 JUMLAH=0"}));
+}
+
+// A quantity typed as it stands on the screen (32 pieces of A1, cartons of 24 and packs of 6) is
+// stored broken into 1 carton, 1 pack and 2 pieces on both halves.
+TEST_F(MutationTest, PiecesTypedOnTheScreenAreStoredAsCartonsPacksAndPieces) {
+  CloseAll();
+  frame::Session& s = rig.session;
+  support::AddRows(support::Open(s, "SETUP"), {{{"SETUP", T("CB01")}, {"KET", T("CABANG 01")}}});
+  support::AddRows(support::Open(s, "MASTGDG"), {{{"GUDANG", T("G1")}, {"KDCB", T("CB01")}},
+                                                 {{"GUDANG", T("G2")}, {"KDCB", T("CB01")}}});
+  // The 100 pieces of A1 in G1 came in by an adjustment.
+  Adjustment("ADJ1", testing::Day(2026, 1, 5), {"A1", "G1", 100, 500, 450});
+  xbase::WorkArea& goods = support::Open(s, "MASTBRJ");
+  ASSERT_TRUE(goods.GoTo(1).ok());
+  ASSERT_TRUE(goods.Lock().ok());
+  ASSERT_TRUE(goods.Put("DOS", N(24)).ok());
+  ASSERT_TRUE(goods.Put("PAK", N(6)).ok());
+  ASSERT_TRUE(goods.Unlock().ok());
+  CloseAll();
+  support::SettleSmallFolder(data.path());
+  s.ZTGLBATAS = s.ZTGPROSES = s.Today();
+  namespace key = console::key;
+  // A new mutation from G1 to G2: A1 out and in, past the cartons and packs to 32 pieces; F10, "Y",
+  // the number told, then Esc out of the number.
+  rig.term.AddKeys(support::Keys({{key::kEnter, key::kEnter}, support::Line("CB01"), support::Line("G1"),
+                                  support::Line("G2"), support::Line("A1"), {key::kRight, key::kRight, key::kRight},
+                                  support::Line("32"), {key::kF10, 'Y', key::kEnter, key::kEsc}}));
+  ASSERT_TRUE(MTSKD(s, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(support::Shown(rig.term, "Nomor Mutasi kode ini adalah : MTA0000043"));
+  EXPECT_EQ(Rows("MTSKDT2", {"KODE", "GUDANG", "Q_BOX", "Q_PAK", "Q_PCS", "QUANTITY"}),
+            std::vector<std::string>{"KODE=A1 GUDANG=G1 Q_BOX=1 Q_PAK=1 Q_PCS=2 QUANTITY=32"});
+  EXPECT_EQ(Rows("MTSDBT2", {"KODE", "GUDANG", "Q_BOX", "Q_PAK", "Q_PCS", "QUANTITY"}),
+            std::vector<std::string>{"KODE=A1 GUDANG=G2 Q_BOX=1 Q_PAK=1 Q_PCS=2 QUANTITY=32"});
+  EXPECT_EQ(Stock(), (std::vector<std::string>{"KODE=A1 GUDANG=G1 JUMLAH=68", "KODE=A1 GUDANG=G2 JUMLAH=32"}));
+  support::ExpectVerified(data.path());
 }
 
 }  // namespace
