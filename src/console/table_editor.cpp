@@ -52,20 +52,59 @@ std::string ScrollingPicture(const std::string& picture, int width) {
   return "@" + functions + "S" + std::to_string(width) + (parsed.mask.empty() ? "" : " " + parsed.mask);
 }
 
+// The picture a cell is edited with: a text scrolls within the browse's window.
+std::string CellPicture(const RecordBrowse& browse, const EditorColumn& column, const xbase::Value& value,
+                        int window_right) {
+  const int col = browse.ScreenColumn(browse.column());
+  return value.is_text() ? ScrollingPicture(column.picture, window_right - col + 1) : column.picture;
+}
+
 // Edit the field of the current cell in place under the record's lock, inside the browse's window.
-void EditCurrent(Console& con, xbase::WorkArea& area, const RecordBrowse& browse, const EditorColumn& column,
-                 const ColourSet& colours, int window_right) {
-  if (area.eof()) return;
+void EditLocked(Console& con, xbase::WorkArea& area, const RecordBrowse& browse, const EditorColumn& column,
+                const ColourSet& colours, int window_right) {
   xbase::Status status = LOCK_REC(con, area);
   xbase::Value value;
   if (status.ok()) status = area.Get(column.field, &value);
-  const int col = browse.ScreenColumn(browse.column());
-  const std::string picture = value.is_text() ? ScrollingPicture(column.picture, window_right - col + 1) : column.picture;
-  if (status.ok() && EditValue(con, browse.ScreenRow(), col, &value, picture, colours.standard, colours.enhanced)) {
+  const std::string picture = CellPicture(browse, column, value, window_right);
+  if (status.ok() && EditValue(con, browse.ScreenRow(), browse.ScreenColumn(browse.column()), &value, picture,
+                               colours.standard, colours.enhanced)) {
     status = area.Put(column.field, value);
   }
   const xbase::Status unlocked = area.Unlock();
   Complain(con, status.ok() ? unlocked : status);
+}
+
+// Edit the field of the current cell until its check takes the value or the edit is left with Esc,
+// holding no lock meanwhile; then store it (the column's own store, or the editor's under the record's
+// lock).
+void EditChecked(Console& con, xbase::WorkArea& area, const RecordBrowse& browse, const EditorColumn& column,
+                 const ColourSet& colours, int window_right) {
+  xbase::Value value;
+  xbase::Status status = area.Get(column.field, &value);
+  if (!status.ok() || !EditValue(con, browse.ScreenRow(), browse.ScreenColumn(browse.column()), &value,
+                                 CellPicture(browse, column, value, window_right), colours.standard,
+                                 colours.enhanced, column.valid)) {
+    Complain(con, status);
+    return;
+  }
+  if (column.store) {
+    column.store(value);
+    return;
+  }
+  status = LOCK_REC(con, area);
+  if (status.ok()) status = area.Put(column.field, value);
+  const xbase::Status unlocked = area.Unlock();
+  Complain(con, status.ok() ? unlocked : status);
+}
+
+void EditCurrent(Console& con, xbase::WorkArea& area, const RecordBrowse& browse, const EditorColumn& column,
+                 const ColourSet& colours, int window_right) {
+  if (area.eof()) return;
+  if (column.valid || column.store) {
+    EditChecked(con, area, browse, column, colours, window_right);
+  } else {
+    EditLocked(con, area, browse, column, colours, window_right);
+  }
 }
 
 }  // namespace

@@ -22,6 +22,12 @@ struct EditorColumn {
   std::string field;
   std::string picture;
   bool editable = true;
+  // Checks a value typed into the cell and may replace it (a code picked from a list); false keeps the
+  // cell in edit. It may show messages: a column with it is edited without the record's lock.
+  std::function<bool(xbase::Value* typed)> valid;
+  // Writes a value typed and checked in place of the editor, which then takes no lock of its own (a
+  // change that moves other records with it, as one save); it shows its own failures.
+  std::function<void(const xbase::Value& value)> store;
 };
 
 struct TableEditorOptions {

@@ -13,6 +13,7 @@
 #include "frame/open_table.h"
 #include "frame/prompts.h"
 #include "frame/status_display.h"
+#include "masters/code_cells.h"
 #include "masters/master_screens.h"
 #include "xbase/picture.h"
 #include "xbase/text_functions.h"
@@ -99,21 +100,6 @@ bool CSTK(frame::Session& session, Item* item) {
   item->seen.Clear();
   return frame::Checked(session, item->seen.Take(session.tables(), *goods, 1, goods->PadToField("KODE", item->kode),
                                                  WrittenFields()));
-}
-
-// CGL: "?" picks a group; the group must be one of MASTGOL.
-bool CGL(frame::Session& session, std::string* group) {
-  frame::PickSpec pick;
-  pick.alias = "mastgol";
-  bool found = false;
-  if (!frame::Checked(session, frame::PickAndSeek(session, pick, group, &found))) return false;
-  if (xbase::IsBlank(*group) || !found) {
-    // The goods groups are kept in "Tabel Golongan".
-    console::PESAN(session.console(),
-                   "Golongan " + std::string(xbase::RTrim(*group)) + " tidak terdaftar (Tabel Golongan)");
-    return false;
-  }
-  return true;
 }
 
 // Writes the item: users with "EDP" every field of the form (a new code appended first), others only the

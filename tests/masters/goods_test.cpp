@@ -14,6 +14,7 @@
 #include "support/temp_folder.h"
 #include "support/verified_folder.h"
 #include "xbase/session.h"
+#include "xbase/text_functions.h"
 #include "xbase/value_text.h"
 
 namespace masters {
@@ -302,6 +303,24 @@ TEST_F(PriceListTest, BrowseShowsThePriceListWithoutAdding) {
   EXPECT_TRUE(Shown("PENSIL MERAH"));
   EXPECT_TRUE(Shown("Esc) Selesai, F4) Cari, Del) Hapus "));
   EXPECT_FALSE(Shown(" Tambah Data "));
+}
+
+// In the price list's browse a row's code stays as it is, and a group must be registered: "?" lists the
+// groups, an unknown one is refused naming it.
+TEST_F(PriceListTest, BrowseTakesOnlyRegisteredGroups) {
+  AddKeys(Keys({{kEnter}, Typed("X"), {kEnter, console::key::kRight}, Line("NOVELIS"), {' '}, Line("?"),
+                {kEnter, kEsc}}));
+  ASSERT_TRUE(RHRG3(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(Shown("Golongan NOVELIS tidak terdaftar (Tabel Golongan)"));
+  xbase::Session prices(xbase::SearchPath({imports_.string()}));
+  xbase::WorkArea* area = nullptr;
+  ASSERT_TRUE(prices.Use("Price", "", xbase::OpenMode::kReadOnly, &area).ok());
+  ASSERT_TRUE(area->GoTo(1).ok());
+  EXPECT_EQ(xbase::RTrim(area->Text("KODE")), "BRG01");
+  // The groups listed by code: OFFICE before SCHOOL.
+  EXPECT_EQ(xbase::RTrim(area->Text("GOLONGAN")), "OFFICE");
+  EXPECT_TRUE(prices.CloseAll().ok());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "console/keys.h"
 #include "master_test_helpers.h"
 #include "masters/master_screens.h"
+#include "support/small_folder_check.h"
+#include "support/verified_folder.h"
 
 namespace masters {
 namespace {
@@ -23,7 +25,7 @@ using support::T;
 
 class MasterEditorsTest : public MasterTest {
  protected:
-  MasterEditorsTest() : MasterTest({"MASTGOL", "MASTGDG", "MASTSLS", "DATABM", "JUSTMEN"}) {}
+  MasterEditorsTest() : MasterTest({"MASTGOL", "MASTGDG", "MASTSLS", "DATABM", "JUSTMEN", "MASTBRJ", "STOKBRG"}) {}
 };
 
 TEST_F(MasterEditorsTest, AddingAnExistingGroupOverwritesItsRowAndTheBoxClears) {
@@ -139,6 +141,47 @@ TEST_F(MasterEditorsTest, AdjustmentsListByGoodsAndWarehouseWithoutAdding) {
   const std::string first = console::ScriptedTerminal::Text(rig.term.screens().front(), 7, 2, 40);
   EXPECT_NE(first.find("ADJ0001"), std::string::npos) << first;
   EXPECT_TRUE(Shown("1,250"));
+}
+
+// An adjustment's number stays; "?" lists the goods and a warehouse must be registered; each change of
+// goods, warehouse or quantity, the delete and the recall move the stock by the difference.
+TEST_F(MasterEditorsTest, AdjustmentChangesMoveTheStockByTheDifference) {
+  Seed("MASTBRJ", {{{"KODE", T("AA01")}, {"JUMLAH", N(1250)}}, {{"KODE", T("ZZ01")}, {"JUMLAH", N(-5)}}});
+  Seed("MASTGDG", {{{"GUDANG", T("G1")}}, {{"GUDANG", T("G2")}}});
+  Seed("STOKBRG", {{{"KODE", T("AA01")}, {"GUDANG", T("G1")}, {"JUMLAH", N(1250)}},
+                   {{"KODE", T("ZZ01")}, {"GUDANG", T("G1")}, {"JUMLAH", N(-5)}}});
+  Seed("JUSTMEN", {{{"NOMOR", T("ADJ0002")}, {"KODE", T("ZZ01")}, {"GUDANG", T("G1")}, {"QUANTITY", N(-5)}},
+                   {{"NOMOR", T("ADJ0001")}, {"KODE", T("AA01")}, {"GUDANG", T("G1")}, {"QUANTITY", N(1250)}}});
+  support::SettleSmallFolder(folder.path());
+  // On ADJ0001 (first by goods): a number typed is not taken; "?" in the goods picks ZZ01 (the second);
+  // warehouse XX99 is refused, G2 taken; the quantity becomes 1000; Del deletes it, Del again recalls.
+  AddKeys(Keys({Typed("X"), {kEnter, console::key::kRight, console::key::kRight}, Line("?"), {kDown, kEnter},
+                {console::key::kRight}, Line("XX99"), {' '}, Line("G2"), {console::key::kRight}, Line("1000"),
+                {kDel, kDel, kEsc}}));
+  ASSERT_TRUE(BROJAST(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  EXPECT_TRUE(Shown("Gudang XX99 tidak terdaftar"));
+  EXPECT_EQ(Column("JUSTMEN", "NOMOR"), (std::vector<std::string>{"ADJ0002", "ADJ0001"}));
+  EXPECT_EQ(Column("JUSTMEN", "KODE"), (std::vector<std::string>{"ZZ01", "ZZ01"}));
+  EXPECT_EQ(Column("JUSTMEN", "GUDANG"), (std::vector<std::string>{"G1", "G2"}));
+  // The numbers of `field` of every record of `table`, in natural order.
+  const auto numbers = [&](const std::string& table, const std::string& field) {
+    xbase::WorkArea& area = Reopen(table);
+    std::vector<double> values;
+    for (uint32_t recno = 1; recno <= area.table().record_count(); ++recno) {
+      EXPECT_TRUE(area.GoTo(recno).ok());
+      values.push_back(area.Number(field));
+    }
+    return values;
+  };
+  EXPECT_EQ(numbers("JUSTMEN", "QUANTITY"), (std::vector<double>{-5, 1000}));
+  // AA01 gave its 1,250 back; ZZ01 holds -5 in G1 and 1,000 in G2.
+  EXPECT_EQ(Column("STOKBRG", "KODE"), (std::vector<std::string>{"AA01", "ZZ01", "ZZ01"}));
+  EXPECT_EQ(Column("STOKBRG", "GUDANG"), (std::vector<std::string>{"G1", "G1", "G2"}));
+  EXPECT_EQ(numbers("STOKBRG", "JUMLAH"), (std::vector<double>{0, -5, 1000}));
+  EXPECT_EQ(numbers("MASTBRJ", "JUMLAH"), (std::vector<double>{0, 995}));
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
+  support::ExpectVerified(folder.path());
 }
 
 }  // namespace
