@@ -31,7 +31,9 @@ xbase::Status RepairFolder(const std::string& folder, std::vector<std::string>* 
 xbase::Status FindOverspentInstruments(const std::string& folder, std::vector<std::string>* rows);
 
 // Every live row of `folder` that names a code no master table holds, one line each: stock rows whose
-// warehouse is in no MASTGDG row, and sales orders, delivery notes, receivables and sales returns whose
+// warehouse is in no MASTGDG row, stock rows and movement lines (adjustments, goods receipts, purchase
+// returns, delivery notes, sales returns, both halves of mutations) whose goods are in no MASTBRJ row,
+// and sales orders, delivery notes, receivables and sales returns whose
 // customer is in no MASTCUS row or whose salesman is in no MASTSLS row. Nothing derives these codes, so
 // no repair sets them: the code is registered again or the row corrected. The tables are only read.
 xbase::Status FindUnregisteredCodes(const std::string& folder, std::vector<std::string>* rows);

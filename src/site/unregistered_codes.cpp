@@ -1,5 +1,5 @@
-// The rows of a data folder that name a warehouse, customer or salesman no master table holds: every
-// screen then refuses them as not registered, and the reports lose their names.
+// The rows of a data folder that name goods, a warehouse, customer or salesman no master table holds:
+// every screen then refuses them as not registered, and the reports lose their names.
 #include <map>
 #include <set>
 #include <string>
@@ -30,9 +30,14 @@ struct Reference {
 constexpr Master kWarehouses{"MASTGDG", "GUDANG"};
 constexpr Master kCustomers{"MASTCUS", "RELASI"};
 constexpr Master kSalesmen{"MASTSLS", "SALES"};
+constexpr Master kGoods{"MASTBRJ", "KODE"};
 
 constexpr Reference kReferences[] = {
-    {"STOKBRG", "KODE", "GUDANG", kWarehouses},  {"SLSODR1", "NOMOR", "RELASI", kCustomers},
+    {"STOKBRG", "KODE", "GUDANG", kWarehouses},  {"STOKBRG", "GUDANG", "KODE", kGoods},
+    {"JUSTMEN", "NOMOR", "KODE", kGoods},        {"BPBELI2", "NO_BPB", "KODE", kGoods},
+    {"RTBELI2", "NOMOR", "KODE", kGoods},        {"SRTJLN2", "INVOICE", "KODE", kGoods},
+    {"RTJUAL2", "NOMOR", "KODE", kGoods},        {"MTSDBT2", "NOMOR", "KODE", kGoods},
+    {"MTSKDT2", "NOMOR", "KODE", kGoods},        {"SLSODR1", "NOMOR", "RELASI", kCustomers},
     {"SLSODR1", "NOMOR", "SALES", kSalesmen},    {"SRTJLN1", "INVOICE", "RELASI", kCustomers},
     {"SRTJLN1", "INVOICE", "SALES", kSalesmen},  {"PIUTDBT", "NOTA", "RELASI", kCustomers},
     {"PIUTDBT", "NOTA", "SALES", kSalesmen},     {"RTJUAL1", "NOMOR", "RELASI", kCustomers},

@@ -185,6 +185,9 @@ TEST_F(CjualTest, PrintingMarksTheNotePrintedAndItsReceivableApproved) {
 // Esc while another workstation holds the receivable: the note is printed but neither marked nor its
 // receivable approved; printed again once it is free, it is both.
 TEST_F(CjualTest, ThePrintedMarkAndTheApprovalAreWrittenTogether) {
+  // The goods of the note's last line are registered: the folder check names goods no master holds.
+  support::AddRows(support::Open(rig.session, "MASTBRJ"), {{{"KODE", T("HILANG")}}});
+  ASSERT_TRUE(rig.session.tables().CloseAll().ok());
   support::SettleSmallFolder(data.path());
   support::AddRows(support::Open(rig.session, "MASTSLS"), {{{"SALES", T("S01")}, {"NAMA", T("ANDI")}}});
   ASSERT_TRUE(rig.session.tables().CloseAll().ok());

@@ -1,4 +1,4 @@
-// The rows that name a warehouse, customer or salesman no master table holds.
+// The rows that name goods, a warehouse, customer or salesman no master table holds.
 #include <string>
 #include <vector>
 
@@ -19,7 +19,8 @@ using support::T;
 // row under the old code pointing nowhere; blank codes and deleted rows name nothing.
 TEST(UnregisteredCodesTest, NamesEachLiveRowWhoseCodeNoMasterHolds) {
   support::TempDataFolder folder{
-      {"MASTGDG", "MASTCUS", "MASTSLS", "STOKBRG", "SLSODR1", "SRTJLN1", "PIUTDBT", "RTJUAL1"}};
+      {"MASTGDG", "MASTCUS", "MASTSLS", "STOKBRG", "SLSODR1", "SRTJLN1", "PIUTDBT", "RTJUAL1", "MASTBRJ", "JUSTMEN",
+       "BPBELI2", "RTBELI2", "SRTJLN2", "RTJUAL2", "MTSDBT2", "MTSKDT2"}};
   support::SessionRig rig;
   rig.session.SetSearchPath(folder.path());
   AddRows(Open(rig.session, "MASTGDG"), {{{"GUDANG", T("?DG01")}}, {{"GUDANG", T("GDG02")}}});
@@ -30,6 +31,13 @@ TEST(UnregisteredCodesTest, NamesEachLiveRowWhoseCodeNoMasterHolds) {
   ASSERT_TRUE(salesmen.Lock().ok() && salesmen.Delete().ok() && salesmen.Unlock().ok());
   AddRows(Open(rig.session, "STOKBRG"), {{{"KODE", T("BRG01")}, {"GUDANG", T("GDG01")}},
                                          {{"KODE", T("BRG02")}, {"GUDANG", T("GDG02")}}});
+  // Goods typed as "?N0001" into an adjustment moved stock of goods that no master holds.
+  AddRows(Open(rig.session, "MASTBRJ"), {{{"KODE", T("BRG01")}}, {{"KODE", T("BRG02")}}});
+  AddRows(Open(rig.session, "STOKBRG"), {{{"KODE", T("?N0001")}, {"GUDANG", T("GDG02")}}});
+  AddRows(Open(rig.session, "JUSTMEN"), {{{"NOMOR", T("?TOP20260914")}, {"KODE", T("?N0001")}},
+                                         {{"NOMOR", T("ADJ2")}, {"KODE", T("BRG02")}}});
+  AddRows(Open(rig.session, "SRTJLN2"), {{{"INVOICE", T("SJ1")}, {"KODE", T("BRG01")}},
+                                         {{"INVOICE", T("SJ2")}, {"KODE", T("BRG09")}}});
   AddRows(Open(rig.session, "SLSODR1"), {{{"NOMOR", T("SO1")}, {"RELASI", T("C1")}, {"SALES", T("S2")}}});
   AddRows(Open(rig.session, "SRTJLN1"), {{{"INVOICE", T("SJ1")}, {"RELASI", T("C9")}, {"SALES", T("S1")}},
                                          {{"INVOICE", T("SJ2")}, {"RELASI", T("C1")}, {"SALES", T("")}}});
@@ -44,6 +52,9 @@ TEST(UnregisteredCodesTest, NamesEachLiveRowWhoseCodeNoMasterHolds) {
   std::vector<std::string> rows = {"left over"};
   ASSERT_TRUE(FindUnregisteredCodes(folder.path(), &rows).ok());
   EXPECT_EQ(rows, (std::vector<std::string>{"STOKBRG BRG01: GUDANG GDG01 is in no MASTGDG row",
+                                            "STOKBRG GDG02: KODE ?N0001 is in no MASTBRJ row",
+                                            "JUSTMEN ?TOP20260914: KODE ?N0001 is in no MASTBRJ row",
+                                            "SRTJLN2 SJ2: KODE BRG09 is in no MASTBRJ row",
                                             "SLSODR1 SO1: SALES S2 is in no MASTSLS row",
                                             "SRTJLN1 SJ1: RELASI C9 is in no MASTCUS row",
                                             "PIUTDBT SJ1: RELASI C9 is in no MASTCUS row"}));
