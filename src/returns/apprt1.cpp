@@ -47,8 +47,8 @@ void ShowRequest(console::Console& con, const Draft& request) {
 }
 
 // Shows each pending request and asks for its approval; Esc on the date or reason stops. The second
-// reason must be a return code of the settlement kinds (`kinds`): the realisation spends the return
-// with it and refuses any other.
+// reason must be a return code of the settlement kinds (`kinds`) however the form is left, and still
+// at the approval: the realisation spends the return with it and refuses any other.
 xbase::Status ApproveAll(frame::Session& session, xbase::WorkArea& goods, xbase::WorkArea& kinds,
                          const RequestFiles& files) {
   console::Console& con = session.console();
@@ -65,12 +65,15 @@ xbase::Status ApproveAll(frame::Session& session, xbase::WorkArea& goods, xbase:
     std::string reason2 = request.reason2;
     con.Say(21, 1, "Tanggal Approval :", con.colours().standard);
     con.Say(22, 1, "Alasan 2         :", con.colours().standard);
+    const auto reason_valid = [&] { return IsReturnCode(session, kinds, reason2); };
     console::GetList form;
     form.Add(21, 20, &date);
-    form.Add(22, 20, &reason2, "@S50").valid = [&] { return IsReturnCode(session, kinds, reason2); };
-    if (form.Read(con).escaped) break;
+    form.Add(22, 20, &reason2, "@S50").valid = reason_valid;
+    if (!ReadWithReturnReason(con, form, 1, reason_valid)) break;
     const int key = console::PESAN(con, "Tekan huruf A untuk approval, lainnya batal");
     if (std::toupper(key) != 'A') continue;
+    // The code may have left the settlement kinds while the question waited.
+    if (!reason_valid()) continue;
     if (s = head.GoTo(pending[i]); s.ok()) s = ApproveRequest(session, head, date, reason2);
   }
   return s;

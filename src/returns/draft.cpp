@@ -74,7 +74,7 @@ double Draft::Net() const {
 frame::OpenedTables OpenDraftTables(frame::Session& session) {
   return frame::OpenTables(
       session, {"RELASI_EXT", "MASTBRJ", "STOKBRG", "SRTJLN1", "SRTJLN2", "MASTCUS", "DRAFTR1", "DRAFTR2", "PIUTDBT",
-                "SETUP", "PERUSH", "TIPE", "MASTSLS", "OTL_GRP", "OTL_MBR", "MASTGDG", "GIRODBT"});
+                "SETUP", "PERUSH", "TIPE", "MASTSLS", "OTL_GRP", "OTL_MBR", "MASTGDG", "GIRODBT", "MASTJNS"});
 }
 
 bool NamesOtherInstrument(frame::Session& session, xbase::WorkArea& instruments, std::string_view number, bool* other) {

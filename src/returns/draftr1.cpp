@@ -14,6 +14,7 @@
 #include "frame/status_display.h"
 #include "pickers/pickers.h"
 #include "returns/draft.h"
+#include "returns/return_instrument.h"
 #include "returns/return_procedures.h"
 #include "returns/return_tables.h"
 #include "xbase/picture.h"
@@ -87,9 +88,10 @@ bool ReadHeader(frame::Session& session, const frame::OpenedTables& tables, Draf
     draft->customer = xbase::PadR(customer.code, 10);
     draft->branch = xbase::PadR(customer.branch, 6);
     draft->code_id = xbase::PadR(customer.code_id, 4);
+    // The customer's cash discounts, which the delivery notes carry in their header.
     if (draft->discount1 == 0 && draft->discount2 == 0) {
-      draft->discount1 = customer.discounts[0];
-      draft->discount2 = customer.discounts[1];
+      draft->discount1 = customer.discounts[2];
+      draft->discount2 = customer.discounts[3];
     }
     con.Say(3, 15, draft->branch, shown);
     con.Say(2, 52, draft->code_id, shown);
@@ -104,8 +106,12 @@ bool ReadHeader(frame::Session& session, const frame::OpenedTables& tables, Draf
   head.Add(6, 22, &draft->discount2, "###.##");
   head.Add(7, 15, &draft->salesman, "@!").valid = [&] { return pickers::CSALES(session, &draft->salesman); };
   head.Add(3, 52, &draft->reason1, "@S27");
-  head.Add(4, 52, &draft->reason2, "@S27");
-  return !head.Read(con).escaped;
+  // The second reason is left to head office or is the return code the return will be spent with.
+  const auto reason_valid = [&] {
+    return xbase::IsBlank(draft->reason2) || IsReturnCode(session, tables["MASTJNS"], draft->reason2);
+  };
+  head.Add(4, 52, &draft->reason2, "@S27").valid = reason_valid;
+  return ReadWithReturnReason(con, head, static_cast<int>(head.fields().size()) - 1, reason_valid);
 }
 
 // CHKISI: the check of a cell; the line is changed through the draft and the row redrawn from it.

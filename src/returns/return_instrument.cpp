@@ -27,6 +27,16 @@ bool IsReturnCode(frame::Session& session, xbase::WorkArea& kinds, std::string_v
   return found || pickers::Refuse(session, "Alasan 2 [" + trimmed + "] bukan kode jenis retur");
 }
 
+bool ReadWithReturnReason(console::Console& con, console::GetList& form, int reason_field,
+                          const std::function<bool()>& reason_valid) {
+  console::ReadOptions options;
+  for (;;) {
+    if (form.Read(con, options).escaped) return false;
+    if (reason_valid()) return true;
+    options.start = reason_field;
+  }
+}
+
 xbase::Status RegisterReturnInstrument(frame::Session& session, xbase::WorkArea& instruments,
                                        const ReturnInstrument& instrument) {
   bool other = false;

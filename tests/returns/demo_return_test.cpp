@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "console/keys.h"
 #include "returns/return_procedures.h"
+#include "schema/open_table.h"
 #include "site/data_folder.h"
 #include "site/demo_data.h"
 #include "support/data_folder.h"
 #include "support/scripted_session.h"
 #include "support/site_folder.h"
 #include "support/temp_folder.h"
+#include "support/verified_folder.h"
+#include "xbase/text_functions.h"
 
 namespace returns {
 namespace {
@@ -110,16 +115,28 @@ TEST(DemoReturnTest, ACopiedFolderSendsIntoItsOwnTransferFolder) {
   EXPECT_EQ(requests(original), 0);
 }
 
-// A new draft RTD-0009 of customer J0001 typed into a demo branch folder made in `scratch`: its
-// header, the note SJ-0001 and the first demo goods on its line, then `rest`, saved with F10.
+// What a new draft RTD-0009 is typed with: its customer, the two reasons, the note and the goods of its
+// line.
+struct NewDraft {
+  std::string customer = "J0001";
+  std::vector<int> reasons = Keys({{key::kEnter, key::kEnter}});
+  std::string note = "SJ-0001";
+  std::string goods = site::DemoGoodsList().front().kode;
+};
+
+// A new draft typed into a demo branch folder made in `scratch`: its header (the date, discounts and
+// warehouse as proposed, type 01, salesman S001), the note and goods on its line, then `rest`, saved
+// with F10.
 void TypeNewDraft(const support::TempFolder& scratch, const frame::ProcedureRegistry& registry,
-                  support::SessionRig* rig, const std::vector<int>& rest) {
-  MakeSite(scratch, "branch", registry, rig);
+                  support::SessionRig* rig, const std::vector<int>& rest, const NewDraft& draft = {},
+                  const std::function<void(const std::string&)>& before = {}) {
+  const std::string dir = MakeSite(scratch, "branch", registry, rig);
+  if (before) before(dir);
   rig->session.ZTGLBATAS = rig->session.Today();
   rig->session.ZTGPROSES = xbase::Date::FromYmd(2026, 12, 31);
-  rig->term.AddKeys(Keys({Line("RTD-0009"), Line("J0001"), {key::kEnter}, Line("01"), {key::kEnter, key::kEnter},
-                          Line("S001"), {key::kEnter, key::kEnter}, Line("SJ-0001"),
-                          Line(site::DemoGoodsList().front().kode), rest, {key::kF10, 'Y'}, {key::kEsc}}));
+  rig->term.AddKeys(Keys({Line("RTD-0009"), Line(draft.customer), {key::kEnter}, Line("01"), {key::kEnter, key::kEnter},
+                          Line("S001"), draft.reasons, Line(draft.note), Line(draft.goods), rest, {key::kF10, 'Y'},
+                          {key::kEsc}}));
   ASSERT_TRUE(DRAFTR1(rig->session, {}).ok());
   EXPECT_EQ(rig->term.keys_left(), 0u);
   EXPECT_TRUE(rig->session.tables().CloseAll().ok());
@@ -154,6 +171,58 @@ TEST(DemoReturnTest, AQuantityTypedAsItStandsIsStoredAsCartonsPacksAndPieces) {
   EXPECT_DOUBLE_EQ(Number(rig, "DRAFTR2", "RTD-0009", "BOX"), 1);
   EXPECT_DOUBLE_EQ(Number(rig, "DRAFTR2", "RTD-0009", "PAK"), 1);
   EXPECT_DOUBLE_EQ(Number(rig, "DRAFTR2", "RTD-0009", "PCS"), 5);
+}
+
+// A new draft proposes the customer's cash discounts, which his delivery notes carry: J0005's group
+// gives 2.00 and 1.00 (its line discount ceilings are 5.00 and 2.00), and his note SJ-0004 with those
+// discounts is taken on the first line.
+TEST(DemoReturnTest, ANewDraftProposesTheCustomersCashDiscounts) {
+  const frame::ProcedureRegistry registry = support::TestRegistry();
+  support::TempFolder scratch;
+  support::SessionRig rig;
+  NewDraft draft;
+  draft.customer = "J0005";
+  draft.note = "SJ-0004";
+  draft.goods = site::DemoGoodsList()[27].kode;
+  // SJ-0004 as the order screen saves a note of J0005: with the group's order discounts.
+  const auto discounted = [](const std::string& dir) {
+    xbase::Session session(xbase::SearchPath({dir}));
+    xbase::WorkArea* notes = nullptr;
+    ASSERT_TRUE(schema::UseWithIndexes(session, "SRTJLN1", "", xbase::OpenMode::kExclusive, &notes).ok());
+    ASSERT_TRUE(notes->Seek(notes->PadToField("INVOICE", "SJ-0004")).ok() && notes->found());
+    ASSERT_TRUE(notes->Put("DISCOUNT", xbase::Value::Num(2)).ok());
+    ASSERT_TRUE(notes->Put("DISCOUNT2", xbase::Value::Num(1)).ok());
+    ASSERT_TRUE(session.CloseAll().ok());
+  };
+  ASSERT_NO_FATAL_FAILURE(TypeNewDraft(scratch, registry, &rig, Line("1"), draft, discounted));
+  EXPECT_FALSE(support::Shown(rig.term, "Cash discount / Tipe, tidak sama"));
+  EXPECT_DOUBLE_EQ(Number(rig, "DRAFTR1", "RTD-0009", "DISCOUNT1"), 2);
+  EXPECT_DOUBLE_EQ(Number(rig, "DRAFTR1", "RTD-0009", "DISCOUNT2"), 1);
+  EXPECT_DOUBLE_EQ(Number(rig, "DRAFTR2", "RTD-0009", "QUANTITY"), site::DemoGoodsList()[27].dos);
+  EXPECT_EQ(support::StoredText(Open(rig.session, "DRAFTR2"), Open(rig.session, "DRAFTR2").recno(), "INVOICE"),
+            "SJ-0004");
+  rig.session.CloseTables();
+  support::ExpectVerified(scratch.File("branch"));
+}
+
+// The second reason of a draft is a return code or left to head office: free text is refused naming
+// it, and the code typed after it is stored.
+TEST(DemoReturnTest, ADraftsSecondReasonIsAReturnCode) {
+  const frame::ProcedureRegistry registry = support::TestRegistry();
+  support::TempFolder scratch;
+  support::SessionRig rig;
+  constexpr int kBlankToEnd = 25;  // Ctrl+Y
+  NewDraft draft;
+  draft.reasons = Keys({Line("BARANG RUSAK"), Line("RUSAK"), {' ', key::kHome, kBlankToEnd}, Line("R1")});
+  ASSERT_NO_FATAL_FAILURE(TypeNewDraft(scratch, registry, &rig, Line("1"), draft));
+  EXPECT_TRUE(support::Shown(rig.term, "Alasan 2 [RUSAK] bukan kode jenis retur"));
+  xbase::WorkArea& drafts = Open(rig.session, "DRAFTR1");
+  ASSERT_TRUE(drafts.SetOrder(1).ok());
+  ASSERT_TRUE(drafts.Seek(drafts.PadToField("NOMOR", "RTD-0009")).ok() && drafts.found());
+  EXPECT_EQ(xbase::RTrim(drafts.Text("ALASAN1")), "BARANG RUSAK");
+  EXPECT_EQ(xbase::RTrim(drafts.Text("ALASAN2")), "R1");
+  rig.session.CloseTables();
+  support::ExpectVerified(scratch.File("branch"));
 }
 
 }  // namespace

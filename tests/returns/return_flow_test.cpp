@@ -417,6 +417,31 @@ TEST_F(ReturnFlowTest, TheApprovalRefusesASecondReasonThatIsNoReturnCode) {
   EXPECT_EQ(Field("GIRODBT", "NOMOR", "RT-01", "KET"), "RTR2");
 }
 
+// PgDn on the approval date leaves the form without the reason's own check: a request whose second
+// reason is free text ("RUSAK", from a branch that took it) is refused all the same, and approved only
+// once a return code is typed.
+TEST_F(ReturnFlowTest, PgDnOnTheApprovalDateStillRefusesAFreeTextReason) {
+  constexpr int kBlankToEnd = 25;  // Ctrl+Y
+  EnterDraft();
+  Send();
+  ASSERT_TRUE(files->headers.GoTo(1).ok());
+  ASSERT_TRUE(files->headers.Lock().ok());
+  ASSERT_TRUE(files->headers.Put("ALASAN2", T("RUSAK")).ok());
+  ASSERT_TRUE(files->headers.Unlock().ok());
+  CloseRequestFiles(rig.session);
+  rig.session.CloseTables();
+  rig.term.AddKeys(support::Keys({support::Line(exchange.path()), {console::key::kPgDn, ' ', console::key::kPgDn, ' ',
+                                  console::key::kHome, kBlankToEnd}, support::Line("R2"), {'A'}}));
+  ASSERT_TRUE(APPRT1(rig.session, {}).ok());
+  EXPECT_TRUE(support::Shown(rig.term, "Alasan 2 [RUSAK] bukan kode jenis retur"));
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+  OpenFiles();
+  EXPECT_EQ(Field(kRequestHeaders, "NOMOR", "RT-01", "SETUJU"), std::string(kApprovalMarker));
+  EXPECT_EQ(Field(kRequestHeaders, "NOMOR", "RT-01", "ALASAN2"), "R2");
+  EXPECT_EQ(Realise(), std::vector<Outcome>{Outcome::kRealised});
+  EXPECT_EQ(Field("GIRODBT", "NOMOR", "RT-01", "KET"), "RTR2");
+}
+
 // A draft sent as a request keeps every field it travels with, and the request reads back as the
 // draft was saved.
 TEST_F(ReturnFlowTest, ASentRequestHoldsEveryFieldOfItsDraft) {
