@@ -5,9 +5,11 @@
 #include "console/field_format.h"
 #include "console/message.h"
 #include "documents/line_value.h"
+#include "documents/record_writes.h"
 #include "documents/selling_price.h"
 #include "documents/trade_discount.h"
 #include "frame/line_arrays.h"
+#include "frame/open_table.h"
 #include "frame/status_display.h"
 #include "pickers/picker_support.h"
 #include "pickers/pickers.h"
@@ -108,7 +110,10 @@ class CellCheck {
         price = documents::PriceForCustomer(*master, header.price_level, header.group, header.include,
                                             session_.POTONGPPN);
       }
-      SetFigure(&line_, kPrice, price.price);
+      // The price as the note line stores it: the amounts and the net shown are those stored and printed.
+      xbase::WorkArea* note_lines = nullptr;
+      if (!frame::Checked(session_, frame::RequireArea(session_, "srtjln2", &note_lines))) return false;
+      SetFigure(&line_, kPrice, documents::AsStored(*note_lines, "HARGA", price.price));
       OrderedQuantity(&line_, goods);
       if (price.missing) return pickers::Refuse(session_, documents::MissingPriceMessage(header.price_level));
     }

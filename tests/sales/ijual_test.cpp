@@ -79,6 +79,17 @@ TEST_F(IjualTest, PartialDeliveryWritesOrderNoteReceivableStockAndBalance) {
   site.ExpectSoundIndexes();
 }
 
+// The line amounts and the net are worked from the price as the note stores it (two decimals): what
+// the screen shows is what is stored and printed.
+TEST_F(IjualTest, TheNetShownIsTheNetStored) {
+  Run(Keys({HeaderKeys("SO-A1", "J0005", "01", "S001"), LineKeys({"SC0003", 2, 3, 4}),
+            LineKeys({"SC0002", 0, 0, 1000, "", 600}), SaveKeys({"SJ-A1"})}));
+  EXPECT_TRUE(Shown(rig.term, "Netto :      3,388,430.09"));
+  EXPECT_FALSE(Shown(rig.term, "3,388,431.37"));
+  EXPECT_EQ(site.Field("PIUTDBT", "PIUTDBT1", Pad("SJ-A1", 20), "DEBET"), "      3388430.09");
+  support::ExpectVerified(site.data());
+}
+
 TEST_F(IjualTest, NineteenDeliveredLinesNeedTwoNotesAndTwoReceivables) {
   std::vector<int> keys = HeaderKeys("SO-19", "J0001", "01", "S002", "BM01");
   double first_note = 0;
