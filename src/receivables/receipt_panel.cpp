@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "documents/due_date.h"
 #include "receivables/keyed_seek.h"
 #include "receivables/receipt.h"
 #include "xbase/date_functions.h"
@@ -176,11 +177,13 @@ xbase::Status INFORMASI(frame::Session& session, const frame::OpenedTables& tabl
   if (s = SeekExact(tables["Piutdbt"], "PIUTDBT1", "NOTA", LineText(row, kNota), &found); !s.ok()) return s;
   double paid = 0;
   figures->invoice_balance = 0;
-  if (found) s = InvoiceFigures(tables, receipt, line, &paid, &figures->invoice_balance);
+  xbase::Date due;
+  if (found) s = documents::ReceivableDueDate(tables["srtjln1"], tables["Piutdbt"], &due);
+  if (found && s.ok()) s = InvoiceFigures(tables, receipt, line, &paid, &figures->invoice_balance);
   if (show) {
     const xbase::WorkArea& invoice = tables["Piutdbt"];
     Put(con, kInvoiceDateAt, found ? DateText(invoice.DateOf("TANGGAL")) : "");
-    Put(con, kInvoiceDueAt, found ? DateText(invoice.DateOf("TEMPO")) : "");
+    Put(con, kInvoiceDueAt, found ? DateText(due) : "");
     Put(con, kInvoiceAmountAt, found ? AmountText(invoice.Number("DEBET")) : "");
     Put(con, kPaidAt, found ? AmountText(paid) : "");
     Put(con, kBalanceAt, found ? AmountText(figures->invoice_balance) : "");

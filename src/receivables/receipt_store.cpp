@@ -30,7 +30,7 @@ constexpr AliasedTable kReceiptTables[] = {
     {"SETUP", "Setup"},     {"MASTCUS", "mastcus"}, {"MASTJNS", "mastjns"}, {"GIRODBT", "GIRODBT"},
     {"PIUTDBT", "Piutdbt"}, {"PIUTJBL", "Piutjbl"}, {"PIUTKR1", "Piutkr1"}, {"PIUTKR2", "Piutkr2"},
     {"GIROKR1", "GIROKR1"}, {"GIROKR2", "GIROKR2"}, {"GIROKDT", "GIROKDT"}, {"OTL_MBR", "otl_mbr"},
-    {"GIRO_RL", "giro_rl"}};
+    {"GIRO_RL", "giro_rl"}, {"SRTJLN1", "srtjln1"}};
 
 // "?" in the number: the receipt picked from the list, seeded with the branch and the text before it.
 bool PickReceipt(frame::Session& session, const frame::OpenedTables& tables, Receipt* receipt) {

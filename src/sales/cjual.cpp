@@ -6,6 +6,7 @@
 #include "console/box.h"
 #include "console/get.h"
 #include "console/message.h"
+#include "documents/due_date.h"
 #include "documents/save_scope.h"
 #include "frame/code_pick.h"
 #include "frame/open_table.h"
@@ -104,7 +105,7 @@ std::vector<frame::ReportLine> InvoiceRows(frame::Session& session, const frame:
   row(xbase::PadR(std::string(xbase::AllTrim(text("NAMA", 40))) + " (" + std::string(xbase::AllTrim(customer)) + ")", 67) +
       "Tgl. Order : " + xbase::Dtoc(note.DateOf("PESAN")));
   row(text("ALAMAT", 45) + "                 Tgl. Pengiriman : " + xbase::Dtoc(note.DateOf("KIRIM")));
-  row(text("ALAMAT2", 45) + "                Tgl. Jatuh Tempo : " + xbase::Dtoc(note.DateOf("TEMPO")));
+  row(text("ALAMAT2", 45) + "                Tgl. Jatuh Tempo : " + xbase::Dtoc(documents::NoteDueDate(note)));
   row(text("KOTA", 15) + "                                               Kode Sales/Tipe : " + note.Text("SALES") +
       "/" + note.Text("TIPE"));
   row(text("TELP", 40) + "                    Syarat Pengiriman : " + note.Text("KTR1"));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "documents/due_date.h"
 #include "frame/code_pick.h"
 #include "frame/open_table.h"
 #include "frame/order_scope.h"
@@ -99,7 +100,8 @@ bool FreeGoodsOrder(frame::Session& session, FreeGoodsNote* note) {
     if (i == 0) {
       note->customer = notes->Text("RELASI");
       note->salesman = notes->Text("SALES");
-      note->tempo = notes->DateOf("TEMPO");
+      // The first note's due date, which the free-goods note stores with TERM 0.
+      note->tempo = documents::NoteDueDate(*notes);
       note->branch = notes->Text("KDCB");
       note->code_id = notes->Text("CODE_ID");
     }

@@ -51,7 +51,8 @@ void DrawForm(console::Console& con) {
 
 void ShowFigures(console::Console& con, const ProformaNote& note) {
   const console::Attr attr = con.colours().standard;
-  con.Say(4, 58, xbase::Str(note.term, 3), attr);
+  // The due date as it is stored, with nothing to add to it.
+  con.Say(4, 58, xbase::Str(kProformaNoteTerm, 3), attr);
   con.Say(5, 46, xbase::Transform(xbase::Value::Num(ProformaNoteValue(note)), "99,999,999,999.99"), attr);
   con.Say(22, 30, "Maksimal : " + xbase::Transform(xbase::Value::Num(note.maximum), "99,999,999,999.99"), attr);
 }
@@ -72,13 +73,13 @@ bool ReadHeader(frame::Session& session, ProformaNote* note) {
   form.Add(5, 11, &note->date, "").valid = [&] {
     xbase::Date accepted;
     if (!documents::CECKTANGGAL(session, note->date, true, {}, &accepted, 0)) return false;
-    note->tempo = note->date + static_cast<int>(note->term);
+    note->tempo = note->date + static_cast<int>(note->days);
     form.Display(con);
     return true;
   };
   form.Add(3, 46, &note->salesman, "@!").valid = [&] { return pickers::CSALES(session, &note->salesman); };
   form.Add(4, 46, &note->tempo, "").valid = [&] {
-    note->term = std::max(0, note->tempo - note->date);
+    note->days = std::max(0, note->tempo - note->date);
     ShowFigures(con, *note);
     return true;
   };

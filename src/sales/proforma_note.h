@@ -33,14 +33,17 @@ enum ProformaNoteColumn : int {
   kPnAverage,  // the shipped goods' average cost
 };
 
+// The TERM a proforma's note stores: its TEMPO is the due date already.
+inline constexpr double kProformaNoteTerm = 0;
+
 struct ProformaNote {
   std::string proforma = std::string(20, ' ');
   std::string remark = std::string(20, ' ');
   std::string number = std::string(20, ' ');
   std::string salesman = std::string(4, ' ');
   std::string customer = std::string(10, ' ');
-  xbase::Date tempo, date, ordered;
-  double term = 0;
+  xbase::Date tempo, date, ordered;  // tempo: the due date
+  double days = 0;                     // from the note date to the due date, which a new note date keeps
   // From the proforma.
   std::string proforma_customer, type, branch, code_id;
   double discount1 = 0, discount2 = 0;

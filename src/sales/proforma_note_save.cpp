@@ -79,7 +79,7 @@ xbase::Status WriteNote(frame::Session& session, const ProformaNote& note, const
   head.salesman = note.salesman;
   head.branch = note.branch;
   head.tempo = note.tempo;
-  head.term = note.term;
+  head.term = kProformaNoteTerm;
   head.order_date = note.ordered;
   head.remark1 = note.remark;
   head.remark2 = "TIDAK UNTUK TAGIHAN";
@@ -207,8 +207,8 @@ bool LoadNoteProforma(frame::Session& session, ProformaNote* note) {
   if (s.ok()) s = customers->SetOrder(1);
   if (s.ok()) s = xbase::SeekFound(*customers, customers->PadToField("RELASI", note->customer), &known);
   if (!frame::Checked(session, s)) return false;
-  if (known) note->term = customers->Number("TEMPO");
-  note->tempo = note->date + static_cast<int>(note->term);
+  if (known) note->days = customers->Number("TEMPO");
+  note->tempo = note->date + static_cast<int>(note->days);
   return true;
 }
 

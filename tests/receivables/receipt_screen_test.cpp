@@ -108,6 +108,21 @@ TEST_F(ReceiptScreenTest, StoredReceiptsLoadUnlessPrintedOrPastTheCorrectionLimi
   ASSERT_EQ(receipt.lines.size(), 1u);
 }
 
+// The panel's "Tg. Tempo" is the invoice's due date: the receivable's TEMPO plus the TERM of its
+// delivery note (INV3: 05-12-2026 and 30 days).
+TEST_F(ReceiptScreenTest, ThePanelShowsTheDueDateWithTheNotesTerm) {
+  AddRows(Open(rig.session, "PIUTDBT"), {{{"NOTA", T("INV3")}, {"TANGGAL", Value::FromDate(kDay)}, {"KDCB", T(kBranch)},
+                                          {"RELASI", T("J0001")}, {"DEBET", N(500)}, {"TEMPO", Value::FromDate(kDay)}}});
+  AddRows(Open(rig.session, "SRTJLN1"), {{{"INVOICE", T("INV3")}, {"TANGGAL", Value::FromDate(kDay)},
+                                          {"TEMPO", Value::FromDate(kDay)}, {"TERM", N(30)}}});
+  EXPECT_TRUE(rig.session.tables().CloseAll().ok());
+  rig.term.AddKeys(Keys({Line("JKT001"), {key::kEnter, key::kEnter}, Line(""), Line("INV3"), {key::kEsc, key::kEsc}}));
+  ASSERT_TRUE(REALTT(rig.session, {}).ok());
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 19, "Tg. Tempo : 04-01-2027"));
+  EXPECT_FALSE(support::ShownOnRow(rig.term, 19, "Tg. Tempo : 05-12-2026"));
+  EXPECT_EQ(rig.term.keys_left(), 0u);
+}
+
 TEST_F(ReceiptScreenTest, ClosingTheBookComesFirstForUsersWithoutSpv) {
   rig.session.ZTGLBATAS = xbase::Date::FromYmd(2027, 1, 11);
   ASSERT_TRUE(REALTT(rig.session, {}).ok());

@@ -12,7 +12,7 @@ std::vector<int> Typed(std::string_view text) { return console::ScriptedTerminal
 const std::vector<std::string>& ReceivableTables() {
   static const std::vector<std::string> tables = {"SETUP",   "MASTCUS", "MASTJNS", "GIRODBT", "PIUTDBT", "PIUTJBL",
                                                   "PIUTKR1", "PIUTKR2", "GIROKR1", "GIROKR2", "OTL_MBR", "GIRO_RL",
-                                                  "GIRO_PI", "GIROCAIR", "GIROKDT", "MASTACC", "PRO_IN1"};
+                                                  "GIRO_PI", "GIROCAIR", "GIROKDT", "MASTACC", "PRO_IN1", "SRTJLN1"};
   return tables;
 }
 

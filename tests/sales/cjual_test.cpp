@@ -117,7 +117,8 @@ TEST_F(CjualTest, TheFormOfANoteWithDiscountsRowByRow) {
   EXPECT_EQ(rows[11].text, xbase::PadR("Kepada Yth .", 65) + "Tgl. Invoice : 08-12-2026");
   EXPECT_EQ(rows[12].text, xbase::PadR("TOKO MAJU (C001)", 67) + "Tgl. Order : 07-12-2026");
   EXPECT_EQ(rows[13].text, xbase::PadR("JL. MERDEKA 1", 62) + "Tgl. Pengiriman : 09-12-2026");
-  EXPECT_EQ(rows[14].text, xbase::PadR("SUKAJADI", 61) + "Tgl. Jatuh Tempo : 08-12-2026");
+  // Due TEMPO 08-12-2026 plus TERM 30 days.
+  EXPECT_EQ(rows[14].text, xbase::PadR("SUKAJADI", 61) + "Tgl. Jatuh Tempo : 07-01-2027");
   EXPECT_EQ(rows[15].text, xbase::PadR("BANDUNG", 62) + "Kode Sales/Tipe : S01 /NT");
   EXPECT_EQ(rows[16].text, xbase::PadR("022-123", 60) + "Syarat Pengiriman : FRANCO");
   EXPECT_EQ(rows[17].text, "NOMOR ORDER : SO-001");

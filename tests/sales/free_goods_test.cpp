@@ -300,5 +300,20 @@ TEST_F(FreeGoodsTest, TheScreenRefusesATotalAboveTheAllowance) {
   EXPECT_EQ(site.Count("FGOODS"), 0u);
 }
 
+// The free-goods note is due when the order's first note is: SJ-0001 of 05-12-2026 with its 30 days,
+// stored as TEMPO 04-01-2027 with TERM 0.
+TEST_F(FreeGoodsTest, TheNoteIsDueWhenTheOrdersFirstNoteIs) {
+  site.LogIn(rig.session);
+  rig.term.AddKeys(Keys({Line("01"), Line("SO-0001"), Line("FG-003"), {key::kEnter, key::kEnter},
+                         Line("GDG01"), Line("SC0003"), {key::kRight}, Line("0"), Line("0"), Line("10"), {key::kF10, 'Y'},
+                         {key::kEsc}}));
+  ASSERT_TRUE(FGOODS(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u) << console::ScriptedTerminal::Dump(rig.term.cells());
+  EXPECT_EQ(site.Field("SRTJLN1", "SRTJLN11", "SJ-0001", "TEMPO"), "05-12-2026");
+  EXPECT_EQ(site.Field("SRTJLN1", "SRTJLN11", "FG-003", "TEMPO"), "04-01-2027");
+  EXPECT_EQ(site.Number("SRTJLN1", "SRTJLN11", "FG-003", "TERM"), 0);
+  support::ExpectVerified(site.data());
+}
+
 }  // namespace
 }  // namespace sales

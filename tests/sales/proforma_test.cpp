@@ -476,6 +476,22 @@ TEST_F(ProformaTest, DiscountCeilingsThatCannotBeReadStopTheCorrection) {
   EXPECT_EQ(term.keys_left(), 0u);
 }
 
+// A note drawn on a proforma stores the due date shown in TEMPO, 60 days after the note for J0005, with
+// TERM 0, as its receivable does; the form shows nothing to add to it.
+TEST_F(ProformaTest, ANoteFromAProformaStoresItsDueDateWithoutATerm) {
+  site.LogIn(rig.session);
+  rig.term.AddKeys(support::Keys({Line("PD000001"), Line(""), Line("SJP-09"), {key::kEnter, key::kEnter, key::kEnter, key::kEnter},
+                         {key::kRight}, Line("SC0002"), {key::kRight, key::kRight}, Line("1"), {key::kF10, 'Y'},
+                         {key::kEsc}}));
+  ASSERT_TRUE(J1604(rig.session, {}).ok());
+  EXPECT_EQ(rig.term.keys_left(), 0u) << console::ScriptedTerminal::Dump(rig.term.cells());
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 4, "Tg. Tempo : 06-02-2027 +  0"));
+  EXPECT_EQ(site.Field("SRTJLN1", "SRTJLN11", "SJP-09", "TEMPO"), "06-02-2027");
+  EXPECT_EQ(site.Number("SRTJLN1", "SRTJLN11", "SJP-09", "TERM"), 0);
+  EXPECT_EQ(site.Field("PIUTDBT", "PIUTDBT1", "SJP-09", "TEMPO"), "06-02-2027");
+  support::ExpectVerified(site.data());
+}
+
 // The check lists each line with its cartons from the item's carton size: an item that cannot be read
 // gives the error and no rows, never a line of 0 cartons printed.
 TEST_F(ProformaTest, ACheckWhoseItemCannotBeReadHasNoRows) {
