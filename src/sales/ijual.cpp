@@ -22,6 +22,7 @@
 #include "sales/note_screen.h"
 #include "sales/sales.h"
 #include "sales/sales_order.h"
+#include "xbase/date_functions.h"
 #include "xbase/number_text.h"
 #include "xbase/text_functions.h"
 
@@ -90,7 +91,14 @@ bool ReadHeader(frame::Session& session, OrderHeader* header) {
   AddSaleFields(&form, session, header, true, numbered);
   const console::ReadResult read = form.Read(con);
   if (read.escaped || xbase::IsBlank(header->order)) return false;
-  con.Say(3, 76, xbase::Str(header->term, 3), con.colours().standard);
+  // The due date and term the notes will store; a setting that cannot make them was told, and the save
+  // refuses it again.
+  xbase::Date tempo;
+  double term = 0;
+  if (OrderDueDate(session, *header, &tempo, &term)) {
+    con.Say(3, 64, xbase::Dtoc(tempo), con.colours().standard);
+    con.Say(3, 76, xbase::Str(term, 3), con.colours().standard);
+  }
   return true;
 }
 

@@ -91,7 +91,6 @@ bool LCGETSALESORDER(frame::Session& session, NoteDocument* doc, std::string* lo
   }
   if (!frame::Checked(session, LoadOrderHeader(*order, &header))) return false;
   *loaded_customer = header.customer;
-  doc->due_date = session.Today();
   std::map<std::string, double> taken;  // offered so far, by warehouse + code
   const auto offer = [&](const xbase::WorkArea& line) {
     const double open = line.Number("QUANTITY") - line.Number("QTY_KIRIM");
@@ -128,6 +127,7 @@ xbase::Status JJUAL(frame::Session& session, const std::vector<xbase::Value>&) {
     return documents::CECKTANGGAL(session, header.note_date, true, {}, &accepted, 0);
   };
   checks.loaded_customer = &loaded_customer;
+  checks.due = [&] { return FurtherNoteDueDate(session, header, &doc.due_date, &doc.due_term); };
   DrawNoteForm(con, con.colours().standard, kTitle, NoteHeaderRows());
   for (;;) {
     if (!ReadNoteHeader(session, &doc, checks)) break;

@@ -84,27 +84,49 @@ void AddSaleFields(console::GetList* form, frame::Session& session, OrderHeader*
 bool ReadNoteHeader(frame::Session& session, NoteDocument* doc, const NoteHeaderChecks& checks) {
   console::Console& con = session.console();
   OrderHeader* header = &doc->header;
+  // The due date and term as the save will store them, worked out again after each field that makes
+  // them; a setting that cannot make them was told, and the save refuses it again.
+  const auto show_due = [&] {
+    if (checks.due) checks.due();
+    con.Say(3, 76, xbase::Str(doc->due_term, 3), con.colours().standard);
+  };
+  const auto then_due = [&](std::function<bool()> valid) -> std::function<bool()> {
+    return [&show_due, valid = std::move(valid)] {
+      if (valid && !valid()) return false;
+      show_due();
+      return true;
+    };
+  };
   console::GetList form;
   auto add = [&](int row, int col, console::GetField::Target target, std::string picture,
-                 std::function<bool()> valid = {}) { form.Add(row, col, target, std::move(picture)).valid = std::move(valid); };
+                 std::function<bool()> valid = {}) -> console::GetField& {
+    console::GetField& field = form.Add(row, col, target, std::move(picture));
+    field.valid = std::move(valid);
+    return field;
+  };
   add(2, 9, &doc->invoice, "@!", checks.number);
   if (checks.order) {
-    add(3, 9, &header->order, "@!", checks.order);
+    add(3, 9, &header->order, "@!", then_due(checks.order));
   } else {
     con.Say(3, 9, header->order, con.colours().standard);
   }
-  add(4, 9, &header->customer, "@!", [&] {
+  add(4, 9, &header->customer, "@!", then_due([&] {
     const bool same = checks.loaded_customer != nullptr &&
                       xbase::AllTrim(*checks.loaded_customer) == xbase::AllTrim(header->customer);
     return CheckHeaderCustomer(session, header, checks.blacklist_off, same);
-  });
-  add(2, 40, &header->note_date, "", checks.note_date);
+  }));
+  add(2, 40, &header->note_date, "", then_due(checks.note_date));
   add(3, 40, &header->order_date, "");
   add(2, 64, &header->shipping_date, "");
-  add(3, 64, &doc->due_date, "");
+  if (checks.due) {
+    add(3, 64, &doc->due_date, "").when = [] { return false; };
+  } else {
+    add(3, 64, &doc->due_date, "");
+  }
   AddSaleFields(&form, session, header, true);
+  show_due();
   if (form.Read(con).escaped) return false;
-  con.Say(3, 76, xbase::Str(header->term, 3), con.colours().standard);
+  show_due();
   return true;
 }
 

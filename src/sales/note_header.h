@@ -24,6 +24,10 @@ struct NoteHeaderChecks {
   bool blacklist_off = false;       // a blacklisted customer is let through
   // The customer the document was loaded with: while it stays, the header discounts stay too.
   const std::string* loaded_customer = nullptr;
+  // Works out the document's due date and term from its header as the save will store them (the
+  // further note); they are then shown, not typed, and worked out again as the header changes.
+  // Unset, the due date is typed and stored with the term loaded (the revision). False after a message.
+  std::function<bool()> due;
 };
 
 // The header fields in reading order; false when left with Esc.

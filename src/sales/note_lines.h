@@ -51,7 +51,8 @@ void SetWord(console::ValueRow* line, Column column, std::string_view text);
 struct NoteDocument {
   OrderHeader header;                    // order, customer, dates, type, discounts, ...
   std::string invoice = std::string(20, ' ');
-  xbase::Date due_date;                  // "Tg. Tempo"
+  xbase::Date due_date;                  // "Tg. Tempo", TEMPO as the save stores it
+  double due_term = 0;                   // the days after it ("+..."), TERM as the save stores it
   bool order_lines = false;              // the lines are an order's: no stock limit, each goods code once
   // Pieces the stored note already took out, by warehouse + code: free again for its revision.
   std::map<std::string, double> own_stock;

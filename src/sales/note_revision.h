@@ -15,7 +15,6 @@ namespace sales {
 struct NoteRevision {
   NoteDocument doc;
   xbase::Date stored_date;  // the earliest date the note may take
-  double stored_term = 0;   // TERM as stored, written back unchanged
   std::string stored_customer;
   bool may_save = false;
 };

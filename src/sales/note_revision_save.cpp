@@ -181,7 +181,7 @@ class RevisionWrite {
   }
 
  private:
-  NoteHead Head() const { return NoteHeadOf(header_, rev_.doc.invoice, rev_.doc.due_date, rev_.stored_term); }
+  NoteHead Head() const { return NoteHeadOf(header_, rev_.doc.invoice, rev_.doc.due_date, rev_.doc.due_term); }
 
   // The receivable of the note, deleted rows too.
   xbase::Status FindReceivable() {
@@ -199,7 +199,7 @@ class RevisionWrite {
 
   // The header rewritten on its locked row; the first entry's date and operator stay.
   xbase::Status Header() {
-    return NoteHeadRecord().Write(*tables_.notes, NoteHeadOf(header_, rev_.doc.invoice, rev_.doc.due_date, rev_.stored_term));
+    return NoteHeadRecord().Write(*tables_.notes, NoteHeadOf(header_, rev_.doc.invoice, rev_.doc.due_date, rev_.doc.due_term));
   }
 
   // The stored lines paired with the screen lines one by one.

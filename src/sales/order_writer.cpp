@@ -70,31 +70,6 @@ std::vector<std::vector<NoteItem>> PlanNotes(frame::Session& session, const Sale
   return notes;
 }
 
-// The due date of the notes: the note date and the customer's term, unless SETUP "TGJT" + type +
-// group holds a date (then that date, no term); "HARI" + type + group, when there is one, makes it
-// the note date plus its days (no term). False with a message when the "TGJT" row is not a date, or
-// after showing a failed read of SETUP.
-bool DueDate(frame::Session& session, const OrderHeader& header, xbase::Date* tempo, double* term) {
-  *tempo = header.note_date;
-  *term = header.term;
-  const std::string rule = header.type + xbase::PadR(header.group, 4);
-  std::string ket;
-  bool found = false;
-  if (!frame::Checked(session, pickers::SetupRow(session, "TGJT" + rule, &found, nullptr, &ket))) return false;
-  if (found && !xbase::IsBlank(ket)) {
-    const xbase::Date date = xbase::Ctod(xbase::AllTrim(ket));
-    if (date.empty()) return pickers::Refuse(session, "Setup TGJT" + rule + " bukan tanggal: " + std::string(xbase::AllTrim(ket)));
-    *tempo = date;
-    *term = 0;
-  }
-  if (!frame::Checked(session, pickers::SetupRow(session, "HARI" + rule, &found, nullptr, &ket))) return false;
-  if (found) {
-    *tempo = header.note_date + static_cast<int>(xbase::Val(ket).value);
-    *term = 0;
-  }
-  return true;
-}
-
 // Every value of the order must fit the field it is stored in.
 bool FiguresFit(frame::Session& session, const SalesOrder& order, const SaveTables& tables,
                 const std::vector<std::vector<NoteItem>>& notes) {
@@ -244,6 +219,27 @@ xbase::Status NumbersStillFree(const SalesOrder& order, const std::vector<std::s
 
 }  // namespace
 
+bool OrderDueDate(frame::Session& session, const OrderHeader& header, xbase::Date* tempo, double* term) {
+  *tempo = header.note_date;
+  *term = header.term;
+  const std::string rule = header.type + xbase::PadR(header.group, 4);
+  std::string ket;
+  bool found = false;
+  if (!frame::Checked(session, pickers::SetupRow(session, "TGJT" + rule, &found, nullptr, &ket))) return false;
+  if (found && !xbase::IsBlank(ket)) {
+    const xbase::Date date = xbase::Ctod(xbase::AllTrim(ket));
+    if (date.empty()) return pickers::Refuse(session, "Setup TGJT" + rule + " bukan tanggal: " + std::string(xbase::AllTrim(ket)));
+    *tempo = date;
+    *term = 0;
+  }
+  if (!frame::Checked(session, pickers::SetupRow(session, "HARI" + rule, &found, nullptr, &ket))) return false;
+  if (found) {
+    *tempo = header.note_date + static_cast<int>(xbase::Val(ket).value);
+    *term = 0;
+  }
+  return true;
+}
+
 bool WriteSalesOrder(frame::Session& session, const SalesOrder& order, const std::vector<std::string>& notes) {
   SaveTables tables;
   xbase::Status s = tables.Find(session);
@@ -253,7 +249,7 @@ bool WriteSalesOrder(frame::Session& session, const SalesOrder& order, const std
   if (planned.size() != notes.size()) return pickers::Refuse(session, "Jumlah nomor surat jalan tidak sesuai");
   xbase::Date tempo;
   double term = 0;
-  if (!DueDate(session, order.header, &tempo, &term) || !FiguresFit(session, order, tables, planned)) return false;
+  if (!OrderDueDate(session, order.header, &tempo, &term) || !FiguresFit(session, order, tables, planned)) return false;
   documents::SaveScope save(session.console());
   s = NameChanges(save, session, order, tables, planned, notes, tempo, term);
   if (s.ok()) s = save.Lock();

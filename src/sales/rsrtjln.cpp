@@ -36,7 +36,8 @@ xbase::Status LoadHeader(const xbase::WorkArea& note, NoteRevision* rev) {
   TakeNoteHead(head, &header);
   rev->stored_date = head.date;
   rev->doc.due_date = head.tempo;
-  rev->stored_term = head.term;
+  // TERM as stored, written back unchanged.
+  rev->doc.due_term = head.term;
   rev->stored_customer = header.customer;
   return xbase::Status::OK();
 }
@@ -129,7 +130,7 @@ bool LCGERSURATJALAN(frame::Session& session, NoteRevision* rev) {
   if (!frame::Checked(session, SeeNote(session, *note, &rev->doc))) return false;
   // The customer's group, price level and ceilings for the line checks; the note's own values stay.
   CheckHeaderCustomer(session, &rev->doc.header, true, true, false);
-  rev->doc.header.term = rev->stored_term;
+  rev->doc.header.term = rev->doc.due_term;
   return true;
 }
 

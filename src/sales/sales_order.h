@@ -114,6 +114,12 @@ bool CEKSURATJALAN(frame::Session& session, const std::vector<std::string>& note
 // cancel: the numbers are taken as they stand.
 std::vector<std::string> AskNoteNumbers(frame::Session& session, std::vector<std::string> numbers);
 
+// The due date (TEMPO) and term (TERM) of the order's notes: the note date and the customer's term,
+// unless SETUP "TGJT" + type + group holds a date (then that date, no term); "HARI" + type + group,
+// when there is one, makes it the note date plus its days (no term). False with a message when the
+// "TGJT" row is not a date, or after showing a failed read of SETUP.
+bool OrderDueDate(frame::Session& session, const OrderHeader& header, xbase::Date* tempo, double* term);
+
 // SIMPANDATA: asks the note numbers and the confirmation, then writes the order; true when written.
 bool SIMPANDATA(frame::Session& session, const SalesOrder& order);
 

@@ -54,7 +54,9 @@ TEST_F(IjualTest, PartialDeliveryWritesOrderNoteReceivableStockAndBalance) {
   const std::string note = Pad("SJ-1", 20);
   EXPECT_EQ(site.Count("SRTJLN1"), 1u);
   EXPECT_EQ(site.Field("SRTJLN1", "SRTJLN11", note, "NOMOR"), Pad("SO-1", 15));
-  // Type 02 for a wholesaler: the "HARI02GROS" row makes the note due 45 days after its date.
+  // Type 02 for a wholesaler: the "HARI02GROS" row makes the note due 45 days after its date, as the
+  // header shows it.
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 3, "Tg. Tempo : 22-01-2027 +  0"));
   EXPECT_EQ(site.Field("SRTJLN1", "SRTJLN11", note, "TEMPO"), "22-01-2027");
   EXPECT_EQ(site.Number("SRTJLN1", "SRTJLN11", note, "TERM"), 0);
   const std::string first = note + "  1";
@@ -111,6 +113,7 @@ TEST_F(IjualTest, NineteenDeliveredLinesNeedTwoNotesAndTwoReceivables) {
   EXPECT_EQ(site.Number("PIUTDBT", "PIUTDBT1", Pad("SJ-B", 20), "DEBET"), 7000);
   EXPECT_EQ(site.BalanceMoved("J0001"), first_note + 7000);
   // No due-date row for retail: the note date and the customer's 30 days.
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 3, "Tg. Tempo : 08-12-2026 + 30"));
   EXPECT_EQ(site.Field("SRTJLN1", "SRTJLN11", Pad("SJ-B", 20), "TEMPO"), "08-12-2026");
   EXPECT_EQ(site.Number("SRTJLN1", "SRTJLN11", Pad("SJ-B", 20), "TERM"), 30);
   EXPECT_EQ(site.Field("BMONITOR", "BMONITOR", Pad("SJ-B", 20), "KODEBM"), Pad("BM01", 10));

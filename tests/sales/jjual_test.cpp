@@ -44,7 +44,10 @@ TEST_F(JjualTest, FurtherNotesDeliverTheRestOfAnOrder) {
   EXPECT_EQ(site.Fields("SRTJLN2", "SRTJLN21", first, "URUTAN"), (std::vector<std::string>{"  1", "  2", "  3"}));
   EXPECT_EQ(site.Fields("SRTJLN2", "SRTJLN21", first, "Q_BOX"), (std::vector<std::string>{"3.00", "2.00", "1.00"}));
   EXPECT_EQ(site.Field("SRTJLN1", "SRTJLN11", first, "NOMOR"), Pad("SO-0101", 15));
-  // No due-date rule for type 01 and a retail shop: the customer's 30 days, with no term on top.
+  // No due-date rule for type 01 and a retail shop: the customer's 30 days, with no term on top, shown
+  // on the header as stored.
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 3, "Tg. Tempo : 07-01-2027 +  0"));
+  EXPECT_FALSE(support::ShownOnRow(rig.term, 3, "+ 30"));
   EXPECT_EQ(site.Field("SRTJLN1", "SRTJLN11", first, "TEMPO"), "07-01-2027");
   EXPECT_EQ(site.Number("SRTJLN1", "SRTJLN11", first, "TERM"), 0);
   EXPECT_EQ(site.Field("PIUTDBT", "PIUTDBT1", first, "TEMPO"), "07-01-2027");

@@ -50,6 +50,12 @@ class RsrtjlnTest : public OrderScreenTest {
 TEST_F(RsrtjlnTest, RevisionsLowerRaiseMoveAndEmptyANote) {
   RunEntry(RSRTJLN, Keys({RevisionHeaderKeys("SJ-0101"), FirstQuantityKeys(300), kSave}));
   EXPECT_TRUE(Shown(rig.term, "RALAT SURAT JALAN"));
+  // The due date and term as stored and written back: the further note's TEMPO with no term, though
+  // its customer's term is 30 days.
+  EXPECT_TRUE(support::ShownOnRow(rig.term, 3, "Tg. Tempo : 07-01-2027 +  0"));
+  EXPECT_FALSE(support::ShownOnRow(rig.term, 3, "+ 30"));
+  EXPECT_EQ(site.Field("SRTJLN1", "SRTJLN11", kNote, "TEMPO"), "07-01-2027");
+  EXPECT_EQ(site.Number("SRTJLN1", "SRTJLN11", kNote, "TERM"), 0);
   ExpectStock(1200, 2592, 2160);
   EXPECT_EQ(site.Number("MASTBRJ", "MASTBRJ1", "SC0003", "JUMLAH"), 1400);
   EXPECT_EQ(site.Fields("SLSODR2", "SLSODR21", kOrder, "QTY_KIRIM"),

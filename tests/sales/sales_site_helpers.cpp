@@ -174,7 +174,7 @@ std::vector<int> LineKeys(const LineInput& line) {
 }
 
 std::vector<int> NoteHeaderKeys(std::string_view note, std::string_view order) {
-  return Keys({Line(note), Line(order), std::vector<int>(15, kEnter)});
+  return Keys({Line(note), Line(order), std::vector<int>(14, kEnter)});
 }
 
 std::vector<int> RevisionHeaderKeys(std::string_view note) { return Keys({Line(note), std::vector<int>(15, kEnter)}); }
