@@ -24,7 +24,7 @@ const char kOutputDialog[] = "Laporan Mau Dicetak Ke";
 
 std::vector<std::string> Tables() {
   std::vector<std::string> names = ReceivableTables();
-  names.insert(names.end(), {"MASTSLS", "TAGIH1", "TAGIH2", "BPOT_HDR", "BPOT_DTL", "BPOT_BPT", "SRTJLN1", "SRTJLN2"});
+  names.insert(names.end(), {"MASTSLS", "TAGIH1", "TAGIH2", "BPOT_HDR", "BPOT_DTL", "BPOT_BPT", "SRTJLN2"});
   return names;
 }
 
