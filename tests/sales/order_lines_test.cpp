@@ -150,12 +150,13 @@ TEST_F(OrderLinesTest, ZeroPriceOfTheCustomersLevelIsRefused) {
 TEST_F(OrderLinesTest, ModernMarketPricesHaveTheVatTakenOut) {
   order.header.group = "MODN";
   order.header.price_level = 3;  // HPP: 3,000 x 0.92
+  // 2,750 / 1.11 = 2,477.477..., taken as the note stores it.
   ASSERT_TRUE(Code("SC0006"));
-  EXPECT_DOUBLE_EQ(At(kPrice), 2750 / 1.11);
+  EXPECT_DOUBLE_EQ(At(kPrice), 2477.48);
   order.header.group = "INST";
   order.header.include = false;
   ASSERT_TRUE(Code("SC0005"));
-  EXPECT_DOUBLE_EQ(At(kPrice), 2300 * 1.11);
+  EXPECT_DOUBLE_EQ(At(kPrice), 2553);
 }
 
 TEST(NotesNeededTest, EighteenDeliveredLinesGoOnANote) {
