@@ -91,9 +91,7 @@ TEST_F(CoverageTest, CustomersAndItemsCountAgainstTheMinimumsOfTheJobTitle) {
                                   support::Line("31122026"), support::Line("N"), support::Line(""), {'E', key::kEsc}}));
   ASSERT_TRUE(RPPPA(session(), {}).ok());
   EXPECT_EQ(rig.term.keys_left(), 0u);
-  const std::vector<std::string> books = Workbooks();
-  ASSERT_EQ(books.size(), 1u);
-  const platform::SheetData sheet = Sheet(books[0]);
+  const platform::SheetData sheet = WrittenSheet();
   EXPECT_EQ(Text(sheet, 4, 9), "TGL  6 s/d 12");
   EXPECT_EQ(Text(sheet, 4, 25), "TOTAL");
   EXPECT_EQ(Text(sheet, 6, 2), "S001");
@@ -146,9 +144,7 @@ TEST_F(CoverageTest, MonthlyCoverageAddsTheCartonsSoldAndReturned) {
                                   {key::kEsc}}));
   ASSERT_TRUE(BLPPPA(session(), {}).ok());
   EXPECT_EQ(rig.term.keys_left(), 0u);
-  const std::vector<std::string> books = Workbooks();
-  ASSERT_EQ(books.size(), 1u);
-  const platform::SheetData sheet = Sheet(books[0]);
+  const platform::SheetData sheet = WrittenSheet();
   EXPECT_EQ(Text(sheet, 1, 1), "KEY PERFORMANCE INDICATOR : 2026");
   EXPECT_EQ(Text(sheet, 4, 5 + 6 * 10), "NOPEMBER");
   const int december = 5 + 6 * 11;

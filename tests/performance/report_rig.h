@@ -56,8 +56,9 @@ class ReportRig : public ::testing::Test {
   // The first sheet, or the sheet `name`, of a workbook a report wrote.
   platform::SheetData Sheet(const std::string& path, const std::string& name = "");
   std::vector<std::string> SheetNames(const std::string& path);
-  // The workbook files the reports wrote into the reports folder.
-  std::vector<std::string> Workbooks() const;
+  // The first sheet of the one workbook a screen wrote into the reports folder; an empty sheet after
+  // failing the test when it wrote none or more than one.
+  platform::SheetData WrittenSheet();
   // The text of a report printed by `print` through the output dialog's copy to a file.
   template <typename Print>
   std::string Copied(Print print) {

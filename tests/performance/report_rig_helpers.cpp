@@ -106,12 +106,16 @@ std::vector<std::string> ReportRig::SheetNames(const std::string& path) {
   return reader.sheet_names();
 }
 
-std::vector<std::string> ReportRig::Workbooks() const {
+platform::SheetData ReportRig::WrittenSheet() {
   std::vector<std::string> paths;
   for (const auto& entry : std::filesystem::directory_iterator(reports.path())) {
     if (entry.path().extension() == ".xlsx") paths.push_back(entry.path().string());
   }
-  return paths;
+  if (paths.size() != 1) {
+    ADD_FAILURE() << paths.size() << " workbooks written";
+    return {};
+  }
+  return Sheet(paths[0]);
 }
 
 void ReportRig::QueueCopy() {

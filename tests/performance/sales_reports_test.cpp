@@ -123,9 +123,7 @@ TEST_F(TurnoverTest, TheCustomerReportGoesToAWorkbookWhenAsked) {
     ASSERT_TRUE(OMZCAB(session(), {}).ok());
   });
   EXPECT_TRUE(support::Shown(rig.term, "Transfer ke EXCELL"));
-  const std::vector<std::string> books = Workbooks();
-  ASSERT_EQ(books.size(), 1u);
-  const platform::SheetData sheet = Sheet(books[0]);
+  const platform::SheetData sheet = WrittenSheet();
   EXPECT_EQ(Text(sheet, 1, 1), "OMZET NETTO -=RELASI C00=- ( dalam ribuan )");
   EXPECT_EQ(Text(sheet, 4, 2), "RELASI");
   EXPECT_EQ(Text(sheet, 4, 6), "POTONGAN PIUTANG");
@@ -157,9 +155,7 @@ TEST_F(TurnoverTest, TheSalesmanReportGoesToAWorkbookWhenAsked) {
     rig.term.AddKeys({console::key::kEsc});
     ASSERT_TRUE(OSZCAB(session(), {}).ok());
   });
-  const std::vector<std::string> books = Workbooks();
-  ASSERT_EQ(books.size(), 1u);
-  const platform::SheetData sheet = Sheet(books[0]);
+  const platform::SheetData sheet = WrittenSheet();
   EXPECT_EQ(Text(sheet, 1, 1), "OMZET NETTO PER SALES ( dalam ribuan )");
   EXPECT_EQ(Text(sheet, 4, 2), "KD");
   EXPECT_EQ(Text(sheet, 4, 3), "NAMA SALES");

@@ -108,6 +108,25 @@ class ReturnFlowTest : public ReturnsTest {
     return outcomes;
   }
 
+  // Head office's approval screen on the request files: the folder, then `form` on the date and the
+  // reason, then "A"; the request files open again after it.
+  void ApproveOnTheScreen(const std::vector<int>& form) {
+    CloseRequestFiles(rig.session);
+    rig.session.CloseTables();
+    rig.term.AddKeys(support::Keys({support::Line(exchange.path()), form, {'A'}}));
+    ASSERT_TRUE(APPRT1(rig.session, {}).ok());
+    EXPECT_EQ(rig.term.keys_left(), 0u);
+    OpenFiles();
+  }
+
+  // RT-01 approved with the return code R2 and realised into an instrument spent with it.
+  void ExpectApprovedAndRealisedWithR2() {
+    EXPECT_EQ(Field(kRequestHeaders, "NOMOR", "RT-01", "SETUJU"), std::string(kApprovalMarker));
+    EXPECT_EQ(Field(kRequestHeaders, "NOMOR", "RT-01", "ALASAN2"), "R2");
+    EXPECT_EQ(Realise(), std::vector<Outcome>{Outcome::kRealised});
+    EXPECT_EQ(Field("GIRODBT", "NOMOR", "RT-01", "KET"), "RTR2");
+  }
+
   support::TempFolder exchange;
   std::optional<RequestFiles> files;
 };
@@ -402,19 +421,11 @@ TEST_F(ReturnFlowTest, AReasonThatIsNoReturnCodeAndAGiroNumberAreRefused) {
 TEST_F(ReturnFlowTest, TheApprovalRefusesASecondReasonThatIsNoReturnCode) {
   EnterDraft();
   Send();
-  CloseRequestFiles(rig.session);
-  rig.session.CloseTables();
-  rig.term.AddKeys(support::Keys({support::Line(exchange.path()), {console::key::kEnter}, support::Line("XX"), {' '},
-                                  {console::key::kHome}, support::Line("R2"), {'A'}}));
-  ASSERT_TRUE(APPRT1(rig.session, {}).ok());
+  ApproveOnTheScreen(support::Keys({{console::key::kEnter}, support::Line("XX"), {' '}, {console::key::kHome},
+                                    support::Line("R2")}));
   EXPECT_TRUE(support::Shown(rig.term, "Alasan 2 [XX] bukan kode jenis retur"));
-  EXPECT_EQ(rig.term.keys_left(), 0u);
-  OpenFiles();
-  EXPECT_EQ(Field(kRequestHeaders, "NOMOR", "RT-01", "SETUJU"), std::string(kApprovalMarker));
-  EXPECT_EQ(Field(kRequestHeaders, "NOMOR", "RT-01", "ALASAN2"), "R2");
-  EXPECT_EQ(Realise(), std::vector<Outcome>{Outcome::kRealised});
+  ExpectApprovedAndRealisedWithR2();
   EXPECT_DOUBLE_EQ(Stock(), 62);
-  EXPECT_EQ(Field("GIRODBT", "NOMOR", "RT-01", "KET"), "RTR2");
 }
 
 // PgDn on the approval date leaves the form without the reason's own check: a request whose second
@@ -428,18 +439,10 @@ TEST_F(ReturnFlowTest, PgDnOnTheApprovalDateStillRefusesAFreeTextReason) {
   ASSERT_TRUE(files->headers.Lock().ok());
   ASSERT_TRUE(files->headers.Put("ALASAN2", T("RUSAK")).ok());
   ASSERT_TRUE(files->headers.Unlock().ok());
-  CloseRequestFiles(rig.session);
-  rig.session.CloseTables();
-  rig.term.AddKeys(support::Keys({support::Line(exchange.path()), {console::key::kPgDn, ' ', console::key::kPgDn, ' ',
-                                  console::key::kHome, kBlankToEnd}, support::Line("R2"), {'A'}}));
-  ASSERT_TRUE(APPRT1(rig.session, {}).ok());
+  ApproveOnTheScreen(support::Keys({{console::key::kPgDn, ' ', console::key::kPgDn, ' ', console::key::kHome, kBlankToEnd},
+                                    support::Line("R2")}));
   EXPECT_TRUE(support::Shown(rig.term, "Alasan 2 [RUSAK] bukan kode jenis retur"));
-  EXPECT_EQ(rig.term.keys_left(), 0u);
-  OpenFiles();
-  EXPECT_EQ(Field(kRequestHeaders, "NOMOR", "RT-01", "SETUJU"), std::string(kApprovalMarker));
-  EXPECT_EQ(Field(kRequestHeaders, "NOMOR", "RT-01", "ALASAN2"), "R2");
-  EXPECT_EQ(Realise(), std::vector<Outcome>{Outcome::kRealised});
-  EXPECT_EQ(Field("GIRODBT", "NOMOR", "RT-01", "KET"), "RTR2");
+  ExpectApprovedAndRealisedWithR2();
 }
 
 // A draft sent as a request keeps every field it travels with, and the request reads back as the

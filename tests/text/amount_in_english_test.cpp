@@ -20,19 +20,24 @@ using support::TempDataFolder;
 namespace {
 
 // The Dollar table with "one" to "ten" and "n11" to "n99" for the rest.
-void AddDollarWords(xbase::WorkArea& dollar) {
-  static const char* kWords[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
-  std::vector<Row> rows;
-  for (int k = 1; k <= 99; ++k) rows.push_back({{"TERBILANG", T(k <= 10 ? kWords[k - 1] : "n" + std::to_string(k))}});
-  AddRows(dollar, rows);
-}
+class AmountInEnglishTest : public ::testing::Test {
+ protected:
+  AmountInEnglishTest() {
+    static const char* kWords[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+    std::vector<Row> rows;
+    for (int k = 1; k <= 99; ++k) rows.push_back({{"TERBILANG", T(k <= 10 ? kWords[k - 1] : "n" + std::to_string(k))}});
+    rig.session.SetSearchPath(folder.path());
+    AddRows(dollar(), rows);
+  }
 
-TEST(AmountInEnglishTest, ReadsTheGroupsWithTheTablesWords) {
+  xbase::WorkArea& dollar() { return Open(rig.session, "DOLLAR"); }
+
   TempDataFolder folder{{"DOLLAR"}};
   SessionRig rig;
-  rig.session.SetSearchPath(folder.path());
-  xbase::WorkArea& dollar = Open(rig.session, "DOLLAR");
-  AddDollarWords(dollar);
+};
+
+TEST_F(AmountInEnglishTest, ReadsTheGroupsWithTheTablesWords) {
+  xbase::WorkArea& dollar = this->dollar();
   AmountLines lines;
   ASSERT_TRUE(LONDO(dollar, 1203045.29, &lines).ok());
   EXPECT_EQ(lines.first, "#One millions two hundreds three thousands and n45 point n29#");
@@ -48,12 +53,8 @@ TEST(AmountInEnglishTest, ReadsTheGroupsWithTheTablesWords) {
   EXPECT_EQ(lines.second, ".#");
 }
 
-TEST(AmountInEnglishTest, ReadsAmountsUnderOneAndFromATrillionOn) {
-  TempDataFolder folder{{"DOLLAR"}};
-  SessionRig rig;
-  rig.session.SetSearchPath(folder.path());
-  xbase::WorkArea& dollar = Open(rig.session, "DOLLAR");
-  AddDollarWords(dollar);
+TEST_F(AmountInEnglishTest, ReadsAmountsUnderOneAndFromATrillionOn) {
+  xbase::WorkArea& dollar = this->dollar();
   AmountLines lines;
   ASSERT_TRUE(LONDO(dollar, 0.50, &lines).ok());
   EXPECT_EQ(lines.first, "#Zero point n50#");
@@ -66,8 +67,7 @@ TEST(AmountInEnglishTest, ReadsAmountsUnderOneAndFromATrillionOn) {
   ASSERT_TRUE(LONDO(dollar, 25000000000.25, &lines).ok());
   EXPECT_EQ(lines.first, "#N25 billions point n25#");
   ASSERT_TRUE(LONDO(dollar, 345001000010002.5, &lines, 200).ok());
-  EXPECT_EQ(lines.first,
-            "#Three hundreds n45 trillions one billion ten thousands and two point n50#");
+  EXPECT_EQ(lines.first, "#Three hundreds n45 trillions one billion ten thousands and two point n50#");
   ASSERT_TRUE(LONDO(dollar, 1999.999, &lines).ok());
   EXPECT_EQ(lines.first, "#Two thousands .#");
   EXPECT_EQ(LONDO(dollar, 1e15, &lines).message(), "Jumlah 1000000000000000.00 terlalu besar untuk ditulis");
