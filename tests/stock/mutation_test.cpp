@@ -50,6 +50,14 @@ class MutationTest : public testing::StockTest {
 
   std::vector<std::string> Stock() { return Rows("STOKBRG", {"KODE", "GUDANG", "JUMLAH"}); }
 
+  // The branch CB01 with its warehouses G1 and G2, as the screen's header checks them.
+  void AddBranchAndWarehouses() {
+    frame::Session& s = rig.session;
+    support::AddRows(support::Open(s, "SETUP"), {{{"SETUP", T("CB01")}, {"KET", T("CABANG 01")}}});
+    support::AddRows(support::Open(s, "MASTGDG"), {{{"GUDANG", T("G1")}, {"KDCB", T("CB01")}},
+                                                   {{"GUDANG", T("G2")}, {"KDCB", T("CB01")}}});
+  }
+
   frame::OpenedTables tables;
 };
 
@@ -217,9 +225,7 @@ TEST_F(MutationTest, TheMutationScreenRefusesADateOnOrBeforeTheStockTaking) {
 TEST_F(MutationTest, TheMutationScreenShowsAStockRowThatCannotBeReadAsTheFailure) {
   CloseAll();
   frame::Session& s = rig.session;
-  support::AddRows(support::Open(s, "SETUP"), {{{"SETUP", T("CB01")}, {"KET", T("CABANG 01")}}});
-  support::AddRows(support::Open(s, "MASTGDG"), {{{"GUDANG", T("G1")}, {"KDCB", T("CB01")}},
-                                                 {{"GUDANG", T("G2")}, {"KDCB", T("CB01")}}});
+  AddBranchAndWarehouses();
   CloseAll();
   s.ZTGLBATAS = s.ZTGPROSES = s.Today();
   support::DamageIndexPages(data.path(), "STOKBRG");
@@ -242,9 +248,7 @@ TEST_F(MutationTest, TheMutationScreenShowsAStockRowThatCannotBeReadAsTheFailure
 TEST_F(MutationTest, PiecesTypedOnTheScreenAreStoredAsCartonsPacksAndPieces) {
   CloseAll();
   frame::Session& s = rig.session;
-  support::AddRows(support::Open(s, "SETUP"), {{{"SETUP", T("CB01")}, {"KET", T("CABANG 01")}}});
-  support::AddRows(support::Open(s, "MASTGDG"), {{{"GUDANG", T("G1")}, {"KDCB", T("CB01")}},
-                                                 {{"GUDANG", T("G2")}, {"KDCB", T("CB01")}}});
+  AddBranchAndWarehouses();
   // The 100 pieces of A1 in G1 came in by an adjustment.
   Adjustment("ADJ1", testing::Day(2026, 1, 5), {"A1", "G1", 100, 500, 450});
   xbase::WorkArea& goods = support::Open(s, "MASTBRJ");
