@@ -71,7 +71,7 @@ struct Item {
 struct Customer {
   std::string code;
   std::string salesman;
-  double open = 0;
+  double billed = 0;  // the sum of its notes' amounts, which its SALDO keeps
   int notes = 0;
 };
 
@@ -231,7 +231,7 @@ class Generator {
                                     {"OPERATOR", site::kDemoNik}});
       }
       note_values_.push_back(value);
-      customer.open += value - credit;
+      customer.billed += value;
       ++customer.notes;
       ++facts_.notes;
       ++facts_.receivables;
@@ -351,7 +351,7 @@ class Generator {
                                   {"TEMPO2", 30},
                                   {"KDSALES", customer.salesman},
                                   {"SALES", 500000000.0},
-                                  {"SALDO", Cents(customer.open)},
+                                  {"SALDO", Cents(customer.billed)},
                                   {"PKP", false},
                                   {"CODE_ID", "0"},
                                   {"TG_INPUT", facts_.today - kDays},

@@ -10,6 +10,7 @@
 #include "support/files.h"
 #include "support/programs.h"
 #include "support/temp_folder.h"
+#include "support/verified_folder.h"
 #include "xbase/search_path.h"
 #include "xbase/session.h"
 
@@ -67,6 +68,8 @@ TEST_F(BusyBranchTest, EveryTableAndIndexIsSoundAndTheRowsAgree) {
   const std::string checked = support::RunProgram("dbtool", {"check", Folder()}, &status, true);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(checked, Folder() + ": every table and index is sound\n");
+  // Every stored total (balances, settled totals, stock, counters) is what the rows derive.
+  support::ExpectVerified(Folder());
 
   // The stock row of the busiest item in the main warehouse is what its movements leave.
   xbase::Session session(xbase::SearchPath({Folder()}));
