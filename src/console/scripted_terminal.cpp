@@ -21,9 +21,14 @@ ScriptedTerminal::ScriptedTerminal(std::vector<int> keys, ManualClock* clock, bo
 void ScriptedTerminal::Present(const CellGrid& cells, const Cursor& cursor) {
   cells_ = cells;
   cursor_ = cursor;
+  progress_rows_.push_back(Text(cells_, kRows - 1));
+  shown_since_read_ = true;
 }
 
 int ScriptedTerminal::ReadKey(int timeout_ms) {
+  // The screen shown for this read was no progress.
+  if (shown_since_read_) progress_rows_.pop_back();
+  shown_since_read_ = false;
   screens_.push_back(cells_);
   cursors_.push_back(cursor_);
   if (keys_.empty()) {

@@ -40,6 +40,8 @@ class ScriptedTerminal : public Terminal {
   const std::vector<CellGrid>& screens() const { return screens_; }
   // The cursor shown at each key read, in the order of screens().
   const std::vector<Cursor>& cursors() const { return cursors_; }
+  // Row 24 of each screen shown without a key asked for next (the progress of a long job), in order.
+  const std::vector<std::string>& progress_rows() const { return progress_rows_; }
   // The bytes of a row of a screen from screens().
   static std::string Text(const CellGrid& grid, int row, int col = 0, int len = kCols);
 
@@ -59,6 +61,8 @@ class ScriptedTerminal : public Terminal {
   Cursor cursor_;
   std::vector<CellGrid> screens_;
   std::vector<Cursor> cursors_;
+  std::vector<std::string> progress_rows_;
+  bool shown_since_read_ = false;  // the last of progress_rows_ is the screen shown since the last read
   int overruns_ = 0;
   std::vector<std::pair<int, int>> tones_;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/message.h"
+#include "console/progress.h"
 #include "console/table_access.h"
 #include "documents/key_merge.h"
 #include "documents/record_writes.h"
@@ -101,9 +102,10 @@ class Export {
   xbase::Status ISIMASTER(const frame::OpenedTables& tables, std::string_view code);
   xbase::Status Start(const ExportGroup& group, xbase::WorkArea& area);
   bool InRange(const ExportGroup& group, const xbase::WorkArea& area) const;
-  void Progress(std::string_view text) { session_.console().Say(23, 0, xbase::PadR(text, 60)); }
+  void Progress(std::string_view text) { progress_.Say(23, 0, xbase::PadR(text, 60)); }
 
   frame::Session& session_;
+  console::Progress progress_{session_.console()};
   std::string folder_;
   xbase::Date first_;
   xbase::Date last_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/message.h"
+#include "console/progress.h"
 #include "documents/document_counter.h"
 #include "documents/key_merge.h"
 #include "documents/shared_postings.h"
@@ -156,10 +157,11 @@ class Import {
   bool OpenIncoming(const char* name, const char* key);
   documents::MergedLines Lines(const ImportGroup& group, const LinePair& pair,
                                const std::shared_ptr<const AppliedDiscounts>& applied);
-  void Progress(std::string_view text) { session_.console().Say(23, 0, xbase::PadR(text, 60)); }
+  void Progress(std::string_view text) { progress_.Say(23, 0, xbase::PadR(text, 60)); }
   xbase::WorkArea* Area(std::string_view alias) { return session_.tables().Area(alias); }
 
   frame::Session& session_;
+  console::Progress progress_{session_.console()};
   std::string folder_;
 };
 

@@ -8,6 +8,7 @@
 #include "console/box.h"
 #include "console/get.h"
 #include "console/message.h"
+#include "console/progress.h"
 #include "exchange/exchange.h"
 #include "frame/open_table.h"
 #include "frame/status_display.h"
@@ -97,7 +98,7 @@ void Refused(const xbase::Status& refusal, MappingResult* result) {
 }
 
 // Sends the printed documents of one kind in the range.
-xbase::Status SendKind(frame::Session& session, const frame::OpenedTables& tables, bool invoice, xbase::Date first,
+xbase::Status SendKind(console::Progress& progress, const frame::OpenedTables& tables, bool invoice, xbase::Date first,
                        xbase::Date last, SqlLink& link, MappingResult* result) {
   xbase::WorkArea& headers = tables[invoice ? "SRTJLN1" : "RTJUAL1"];
   xbase::WorkArea& lines = tables[invoice ? "SRTJLN2" : "RTJUAL2"];
@@ -111,7 +112,7 @@ xbase::Status SendKind(frame::Session& session, const frame::OpenedTables& table
       for (uint32_t row : rows) {
         if (s.ok()) s = lines.GoTo(row);
         if (!s.ok()) break;
-        session.console().Say(24, 40, "Database: " + lines.Text("KODE"));
+        progress.Say(24, 40, "Database: " + lines.Text("KODE"));
         AddLine(lines, invoice ? "KTR" : "INVOICE", &document);
       }
       if (!s.ok()) break;
@@ -163,8 +164,9 @@ xbase::Status SendToDatabase(frame::Session& session, xbase::Date first, xbase::
                              MappingResult* result) {
   const frame::OpenedTables tables = frame::OpenTables(session, TransferTables());
   if (!tables) return frame::CloseTables(session, xbase::Status::OK());  // the failure was told on row 24
-  xbase::Status s = SendKind(session, tables, true, first, last, link, result);
-  if (s.ok()) s = SendKind(session, tables, false, first, last, link, result);
+  console::Progress progress(session.console());
+  xbase::Status s = SendKind(progress, tables, true, first, last, link, result);
+  if (s.ok()) s = SendKind(progress, tables, false, first, last, link, result);
   link.Close();
   return frame::CloseTables(session, s);
 }

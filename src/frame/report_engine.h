@@ -26,7 +26,6 @@
 #ifndef PALUNDA_FRAME_REPORT_ENGINE_H_
 #define PALUNDA_FRAME_REPORT_ENGINE_H_
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +33,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/progress.h"
 #include "frame/session.h"
 #include "xbase/dbf_field.h"
 #include "xbase/status.h"
@@ -153,9 +153,6 @@ class ReportWriter : public PageSink {
  private:
   bool CloseTable();
   bool Fail(const xbase::Status& status);
-  // Shows the screen (the page counter) when it has stood still for a while.
-  void ShowProgress();
-
   Session& session_;
   std::string alias_;
   WrittenReport report_;
@@ -164,8 +161,8 @@ class ReportWriter : public PageSink {
   xbase::WorkArea* table_ = nullptr;
   bool failed_ = false;
   bool handed_over_ = false;
-  // When the screen was last shown while the report was written.
-  std::optional<std::chrono::steady_clock::time_point> shown_;
+  // Shows the screen (the page counter) a few times a second while the report is written.
+  console::Progress progress_;
   // The cells of row 24 that BUATLAPORAN's page counter covers, as they were before the first page.
   std::optional<console::Region> under_counter_;
 };

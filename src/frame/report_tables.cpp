@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <chrono>
 #include <system_error>
 
 #include "console/message.h"
@@ -27,8 +26,6 @@ namespace fs = std::filesystem;
 constexpr int kFreeNames = 99;
 // Where the page counter shows on row 24, to its end.
 constexpr int kCounterCol = 65;
-// How long the screen of a report being written may stand still before its page counter is shown.
-constexpr std::chrono::milliseconds kProgressStep(100);
 // The alias the output dialog reads a report table under.
 constexpr std::string_view kReadAlias = "LAPBACA";
 
@@ -190,7 +187,8 @@ void EraseReportTables(std::string_view base) {
   }
 }
 
-ReportWriter::ReportWriter(Session& session, std::string alias) : session_(session), alias_(std::move(alias)) {}
+ReportWriter::ReportWriter(Session& session, std::string alias)
+    : session_(session), alias_(std::move(alias)), progress_(session.console()) {}
 
 ReportWriter::~ReportWriter() {
   if (table_ != nullptr) session_.tables().Close(alias_).IgnoreError();
@@ -216,13 +214,6 @@ bool ReportWriter::CloseTable() {
   return closed.ok() || Fail(closed);
 }
 
-void ReportWriter::ShowProgress() {
-  const auto now = std::chrono::steady_clock::now();
-  if (shown_ && now - *shown_ < kProgressStep) return;
-  session_.console().Show();
-  shown_ = now;
-}
-
 bool ReportWriter::NewPage() {
   if (failed_ || report_.base.empty()) return false;
   if (!under_counter_) {
@@ -240,7 +231,7 @@ bool ReportWriter::NewPage() {
   }
   report_.page_ends.push_back(lines_);
   lines_on_page_ = 0;
-  ShowProgress();
+  progress_.Tick();
   return true;
 }
 
@@ -250,7 +241,7 @@ bool ReportWriter::Line(std::string_view text, std::string_view controls, int fo
   if (!added.ok()) return Fail(added);
   report_.page_ends.back() = ++lines_;
   ++lines_on_page_;
-  ShowProgress();
+  progress_.Tick();
   return true;
 }
 

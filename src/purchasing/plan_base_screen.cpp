@@ -1,6 +1,7 @@
 // The question box and flow of the base runs of the forecast and the D1 plan.
 #include "console/alert.h"
 #include "console/message.h"
+#include "console/progress.h"
 #include "console/table_access.h"
 #include "frame/open_table.h"
 #include "frame/status_display.h"
@@ -50,7 +51,8 @@ bool BuildPlan(frame::Session& session, const PlanBase& base) {
   }
   console::ScreenKeeper keep(con);
   PlanHooks hooks;
-  hooks.progress = [&](int column, std::string_view text) { con.Say(23, column, std::string(text)); };
+  console::Progress progress(con);
+  hooks.progress = [&](int column, std::string_view text) { progress.Say(23, column, text); };
   return RebuildPlanTable(session, base.kind, name,
                           [&](xbase::WorkArea& plan) { return FillPlan(session.tables(), plan, base, hooks); });
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "console/progress.h"
 #include "frame/save_scope.h"
 #include "frame/status_display.h"
 #include "performance/performance.h"
@@ -98,7 +99,7 @@ class ClosingStock {
         tables_(tables),
         date_(date),
         period_(PeriodOf(date)),
-        rebuild_(tables, kStockRecaps, {"ST_"}, {"ST_"}) {}
+        rebuild_(tables, progress_, kStockRecaps, {"ST_"}, {"ST_"}) {}
 
   xbase::Status Run() {
     xbase::WorkArea& stock = tables_["STOKBRG"];
@@ -108,6 +109,7 @@ class ClosingStock {
     if (s.ok()) s = stock.GoTop();
     std::string last_item;
     while (s.ok() && !stock.eof()) {
+      progress_.Say(24, 0, RecordText(stock.recno()));
       const std::string item = stock.Text("KODE");
       // Rows of the other warehouses of an item add nothing: its movements count once.
       if (item != last_item) {
@@ -181,6 +183,7 @@ class ClosingStock {
   const frame::OpenedTables& tables_;
   xbase::Date date_;
   std::string period_;
+  console::Progress progress_{session_.console()};
   RecapRebuild rebuild_;  // RKP_BRC, then RKP_CAB
   std::vector<uint32_t> records_;
   Movements receipts_{tables_, "BPBELI2", "BPBELI22", "BPBELI1", "NO_BPB"};

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "console/progress.h"
 #include "frame/save_scope.h"
 #include "frame/status_display.h"
 #include "performance/performance.h"
@@ -30,14 +31,6 @@ enum Figure : size_t { kTarget, kSales };
 const std::vector<frame::TableUse> kSources = {{"KONVERT", "konvert"}, {"MASTBRJ"}, {"TARGET"}, {"SETUP", "setup"},
                                                {"SRTJLN1"}, {"SRTJLN2"}, {"RTJUAL1"}, {"RTJUAL2"}};
 
-// "Rec. " and the record number as the picture "9999999" shows it; made for every line read.
-std::string Progress(uint32_t recno) {
-  if (recno > 9999999) return "Rec. *******";
-  char text[16];
-  std::snprintf(text, sizeof text, "Rec. %7u", recno);
-  return text;
-}
-
 // The months of a period key: the key itself for a month, its twelve months for a year.
 std::vector<std::string> MonthsOf(std::string_view key) {
   if (key.size() != 4) return {std::string(key)};
@@ -51,7 +44,10 @@ std::vector<std::string> MonthsOf(std::string_view key) {
 class Posting {
  public:
   Posting(frame::Session& session, const frame::OpenedTables& tables, std::string_view key)
-      : session_(session), tables_(tables), key_(key), rebuild_(tables, kRecapTables, {"TG_", "JL_"}, {"TG_", "JL_", "TN_", "CD_"}) {}
+      : session_(session),
+        tables_(tables),
+        key_(key),
+        rebuild_(tables, progress_, kRecapTables, {"TG_", "JL_"}, {"TG_", "JL_", "TN_", "CD_"}) {}
 
   xbase::Status Run() {
     xbase::Status s = rebuild_.Begin(key_);
@@ -97,13 +93,12 @@ class Posting {
                           const std::string& period) {
     xbase::WorkArea& header = tables_[header_table];
     xbase::WorkArea& lines = tables_[line_table];
-    console::Console& con = session_.console();
     std::vector<uint32_t> records;
     xbase::Status s = header.SetOrder(date_order);
     if (s.ok()) s = lines.SetOrder(number_order);
     if (s.ok()) s = header.Seek(period, true);
     while (s.ok() && !header.eof() && header.DateOf("TANGGAL").Dtos().starts_with(period)) {
-      con.Say(24, 0, Progress(header.recno()));
+      progress_.Say(24, 0, RecordText(header.recno()));
       if (!header.Logical("BATAL")) {
         const std::string customer = header.Text("RELASI"), salesman = header.Text("SALES");
         const std::string branch = Branch(customer, &s);
@@ -112,7 +107,7 @@ class Posting {
         for (size_t i = 0; s.ok() && i < records.size(); ++i) {
           s = lines.GoTo(records[i]);
           if (!s.ok()) break;
-          con.Say(24, 65, Progress(lines.recno()));
+          progress_.Say(24, 65, RecordText(lines.recno()));
           const std::string item = lines.Text("KODE");
           const double quantity = lines.Number("QUANTITY");
           const double value = quantity * lines.Number("HARGA") * Off(lines.Number("DISCOUNT")) *
@@ -146,6 +141,7 @@ class Posting {
   frame::Session& session_;
   const frame::OpenedTables& tables_;
   std::string key_;
+  console::Progress progress_{session_.console()};
   RecapRebuild rebuild_;
   MasterLookup cartons_{tables_["MASTBRJ"], "DOS"};
   std::unordered_map<std::string, std::string> branches_;
@@ -154,6 +150,13 @@ class Posting {
 }  // namespace
 
 std::string PeriodOf(xbase::Date date) { return date.Dtos().substr(0, 6); }
+
+std::string RecordText(uint32_t recno) {
+  if (recno > 9999999) return "Rec. *******";
+  char text[16];
+  std::snprintf(text, sizeof text, "Rec. %7u", recno);
+  return text;
+}
 
 xbase::Status TENTUKANCABANG(xbase::WorkArea& setup, std::string_view customer, std::string* branch) {
   branch->clear();

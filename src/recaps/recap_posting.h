@@ -3,6 +3,7 @@
 #ifndef PALUNDA_RECAPS_RECAP_POSTING_H_
 #define PALUNDA_RECAPS_RECAP_POSTING_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ inline constexpr std::string_view kStockBranch = "B223  ";
 
 // The period key of a date: its year and month as "yyyymm".
 std::string PeriodOf(xbase::Date date);
+
+// A posting's progress on row 24: "Rec. " and the record number as the picture "9999999" shows it.
+std::string RecordText(uint32_t recno);
 
 // TENTUKANCABANG: the branch of a customer: the first 6 characters of KET of the SETUP row whose key
 // is "NMRSJ" + the customer code's first 1 to 5 characters, the longest such prefix winning; empty

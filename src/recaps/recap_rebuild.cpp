@@ -5,15 +5,17 @@
 
 namespace recaps {
 
-RecapRebuild::RecapRebuild(const frame::OpenedTables& tables, std::vector<RecapTable> recap_tables,
-                           const std::vector<std::string>& figures, const std::vector<std::string>& cleared)
-    : tables_(tables), recap_tables_(std::move(recap_tables)) {
+RecapRebuild::RecapRebuild(const frame::OpenedTables& tables, console::Progress& progress,
+                           std::vector<RecapTable> recap_tables, const std::vector<std::string>& figures,
+                           const std::vector<std::string>& cleared)
+    : tables_(tables), progress_(progress), recap_tables_(std::move(recap_tables)) {
   for (const RecapTable& table : recap_tables_) {
     sums_.push_back(std::make_unique<RecapSums>(tables[table.name], table.keys, figures, cleared));
   }
 }
 
 xbase::Status RecapRebuild::Begin(std::string_view period) {
+  const console::Progress::Busy busy(progress_);
   std::vector<std::string> targets;
   // Each table after its index files: a reader that opens a new table finds its new indexes in place.
   for (const RecapTable& table : recap_tables_) {
@@ -31,6 +33,7 @@ xbase::Status RecapRebuild::Begin(std::string_view period) {
 }
 
 xbase::Status RecapRebuild::WriteMonth(std::string_view month) {
+  const console::Progress::Busy busy(progress_);
   xbase::Status s;
   for (size_t i = 0; s.ok() && i < sums_.size(); ++i) s = sums_[i]->WriteMonth(recap_tables_[i].period_order, month);
   return s;
@@ -41,6 +44,7 @@ size_t RecapRebuild::TableAt(size_t i) const {
 }
 
 xbase::Status RecapRebuild::Finish() {
+  const console::Progress::Busy busy(progress_);
   // Every copy ends (and gives back its buffers) before the first index is built.
   std::vector<bool> changed(sums_.size(), false);
   xbase::Status s;

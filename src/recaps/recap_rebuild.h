@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/progress.h"
 #include "frame/open_table.h"
 #include "frame/session.h"
 #include "recaps/recap_sums.h"
@@ -33,8 +34,9 @@ struct RecapTable {
 class RecapRebuild {
  public:
   // `tables` holds each of `recap_tables` open exclusively with its index files; `figures` and
-  // `cleared` are those of RecapSums.
-  RecapRebuild(const frame::OpenedTables& tables, std::vector<RecapTable> recap_tables,
+  // `cleared` are those of RecapSums. While the copies are begun, written and ended, which draws
+  // nothing, `progress` shows a turning sign.
+  RecapRebuild(const frame::OpenedTables& tables, console::Progress& progress, std::vector<RecapTable> recap_tables,
                const std::vector<std::string>& figures, const std::vector<std::string>& cleared);
 
   // Starts the copies, with the cleared figures of every row of `period` (a month or a year) at 0.
@@ -52,6 +54,7 @@ class RecapRebuild {
   size_t TableAt(size_t i) const;
 
   const frame::OpenedTables& tables_;
+  console::Progress& progress_;
   std::vector<RecapTable> recap_tables_;
   std::vector<std::unique_ptr<RecapSums>> sums_;
   std::unique_ptr<xbase::FileSwap> swap_;

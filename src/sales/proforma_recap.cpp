@@ -10,6 +10,7 @@
 #include "console/box.h"
 #include "console/get.h"
 #include "console/message.h"
+#include "console/progress.h"
 #include "frame/open_table.h"
 #include "frame/report_engine.h"
 #include "frame/status_display.h"
@@ -187,12 +188,12 @@ xbase::Status CollectProformas(frame::Session& session, const frame::OpenedTable
   xbase::WorkArea& customers = tables["mastcus"];
   xbase::WorkArea& goods = tables["mastbrj"];
   int step = 0;
+  console::Progress progress(session.console());
   xbase::Status s = headers.SetOrder("PRO_IN13");
   if (s.ok()) s = headers.Seek(filter.from.Dtos(), true);
   for (; s.ok() && !headers.eof() && headers.DateOf("TANGGAL") <= filter.to; s = headers.Skip(1)) {
     pickers::BUSYSIGN(session.console(), &step, 24, 0);
-    session.console().Say(24, 2, "Proses Proforma  " + std::string(xbase::RTrim(headers.Text("NOMOR"))),
-                          session.console().colours().standard);
+    progress.Say(24, 2, "Proses Proforma  " + std::string(xbase::RTrim(headers.Text("NOMOR"))));
     if (xbase::RTrim(headers.Text("NO_REFF")) == "BATAL") continue;
     if (!Matches(filter.type, headers.Text("TIPE")) || !Matches(filter.customer, headers.Text("RELASI"))) continue;
     // The customer's group selects the proforma: a customer missing from MASTCUS has none.

@@ -1,5 +1,6 @@
 // AJUST: the opname adjustment of the pairs of a code and a warehouse prefix at the stock-taking date.
 #include "console/alert.h"
+#include "console/progress.h"
 #include "frame/question_box.h"
 #include "frame/status_display.h"
 #include "pickers/pickers.h"
@@ -23,9 +24,10 @@ xbase::Status AJUST(frame::Session& session, const Args&) {
     if (console::Alert(con, "Proses Ajustmen Stock Opname;Tanggal : " + xbase::Dtoc(date), {"Proses", "Batal"}) != 1) {
       continue;
     }
+    console::Progress progress(con);
     const xbase::Status s = AdjustToCount(session, tables, xbase::RTrim(code), xbase::RTrim(warehouse), date,
                                           [&](const OpnamePair& pair) {
-                                            con.Say(24, 0, xbase::PadR(pair.code + " " + pair.warehouse, 79),
+                                            progress.Say(24, 0, xbase::PadR(pair.code + " " + pair.warehouse, 79),
                                                     con.Colour("W+/n"));
                                           });
     if (!frame::Checked(session, s)) break;

@@ -3,6 +3,7 @@
 
 #include "console/alert.h"
 #include "console/message.h"
+#include "console/progress.h"
 #include "frame/import_stop.h"
 #include "frame/local_path.h"
 #include "frame/question_box.h"
@@ -28,11 +29,12 @@ xbase::Status DARIEXCEL(frame::Session& session, const Args&) {
     }
     if (console::Alert(con, "Tranfer TAG dari File Excell", {"Ya", "Tidak"}) != 1) continue;
     TagStop stop;
+    console::Progress progress(con);
     const xbase::Status s = ImportTags(
         session, tables["opname"], path,
         [&](int row, const std::string& tag) {
           con.Say(23, 0, xbase::PadR("Baris : " + std::to_string(row), 79), con.Colour("W+/n"));
-          con.Say(24, 0, xbase::PadR("Tag   : " + tag, 79), con.Colour("W+/n"));
+          progress.Say(24, 0, xbase::PadR("Tag   : " + tag, 79), con.Colour("W+/n"));
         },
         &stop);
     // A workbook that cannot be read, or a tag that cannot be stored, ends the import with a message;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/message.h"
+#include "console/progress.h"
 #include "frame/question_box.h"
 #include "frame/save_scope.h"
 #include "frame/status_display.h"
@@ -32,10 +33,8 @@ xbase::Status PKM(frame::Session& session, const Args&) {
       return xbase::Status::OK();
     }
     console::Console& con = session.console();
-    const xbase::Status s = Regenerate(session.tables(), xbase::RTrim(code), xbase::RTrim(warehouse),
-                                       [&](const std::string& item, const std::string& place) {
-                                         con.Say(24, 0, xbase::PadR(item + " " + place, 79), con.Colour("W+/n"));
-                                       });
+    console::Progress progress(con);
+    const xbase::Status s = Regenerate(session.tables(), xbase::RTrim(code), xbase::RTrim(warehouse), &progress);
     // The saves of other workstations undone before the run are told in passing once its progress has
     // left row 24, as a save tells them.
     for (const std::string& line : undone) console::WARNING(con, line, con.Pick("Gr+/r", "/w"));

@@ -2,11 +2,13 @@
 #include "stock/regeneration.h"
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "stock/movements.h"
 #include "xbase/save_journal.h"
+#include "xbase/text_functions.h"
 #include "xbase/value.h"
 #include "xbase/work_area.h"
 
@@ -27,8 +29,7 @@ class Regeneration {
   Regeneration(xbase::Session& tables, std::vector<ReplayedStock>* replayed) : tables_(tables), replayed_(replayed) {}
 
   // Item by item, so that only one item's movements are held at a time.
-  xbase::Status Run(std::string_view code, std::string_view warehouse,
-                    const std::function<void(const std::string&, const std::string&)>& progress) {
+  xbase::Status Run(std::string_view code, std::string_view warehouse, console::Progress* progress) {
     const std::string prefix(code);
     MovementReader reader(tables_, {prefix, prefix, std::string(warehouse)});
     std::vector<std::string> codes;
@@ -40,7 +41,10 @@ class Regeneration {
       for (size_t first = 0; s.ok() && first < movements.size();) {
         size_t end = first;
         while (end < movements.size() && movements[end].warehouse == movements[first].warehouse) ++end;
-        if (progress) progress(movements[first].code, movements[first].warehouse);
+        if (progress != nullptr) {
+          progress->Say(24, 0, xbase::PadR(movements[first].code + " " + movements[first].warehouse, 79),
+                        progress->console().Colour("W+/n"));
+        }
         s = Replay(movements, first, end);
         first = end;
       }
@@ -152,11 +156,11 @@ std::vector<frame::TableUse> RegenerationTables() {
 xbase::Status ReplayStock(xbase::Session& tables, std::string_view code, std::string_view warehouse,
                           std::vector<ReplayedStock>* out) {
   out->clear();
-  return Regeneration(tables, out).Run(code, warehouse, {});
+  return Regeneration(tables, out).Run(code, warehouse, nullptr);
 }
 
 xbase::Status Regenerate(xbase::Session& tables, std::string_view code, std::string_view warehouse,
-                         const std::function<void(const std::string& code, const std::string& warehouse)>& progress) {
+                         console::Progress* progress) {
   const xbase::WorkArea* stock = tables.Area("STOKBRG");
   if (stock == nullptr) return xbase::Status::NotFound("STOKBRG/MASTBRJ", "table not open");
   // One save of every line, warehouse row and goods row it writes: a run cut short leaves none of
@@ -166,6 +170,9 @@ xbase::Status Regenerate(xbase::Session& tables, std::string_view code, std::str
   xbase::Status s = xbase::SaveJournal::Begin(slash == std::string::npos ? "." : path.substr(0, slash));
   if (!s.ok()) return s;
   s = Regeneration(tables, nullptr).Run(code, warehouse, progress);
+  // Writing the run (the journal, then every changed record) draws nothing: a turning sign meanwhile.
+  std::optional<console::Progress::Busy> busy;
+  if (progress != nullptr) busy.emplace(*progress);
   // A record still pending in a table belongs to the save, whether it commits or is dropped.
   std::vector<std::string_view> written = {"STOKBRG", "MASTBRJ"};
   for (const MovementSource& source : MovementSources()) written.push_back(source.lines);

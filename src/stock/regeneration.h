@@ -2,11 +2,11 @@
 #ifndef PALUNDA_STOCK_REGENERATION_H_
 #define PALUNDA_STOCK_REGENERATION_H_
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/progress.h"
 #include "frame/open_table.h"
 #include "xbase/session.h"
 #include "xbase/status.h"
@@ -35,11 +35,12 @@ xbase::Status ReplayStock(xbase::Session& tables, std::string_view code, std::st
 // runs from 0 and the average moves with each receipt (from the first stored average until then);
 // every line takes the running average, the STOKBRG row (appended when missing) the quantity and
 // average, the goods master the average of the last warehouse. The goods master's quantity of each
-// item touched becomes the sum of its warehouse rows. `progress` is told each item and warehouse.
+// item touched becomes the sum of its warehouse rows. `progress` (when given) shows each item and
+// warehouse on row 24, and a turning sign while the run is written.
 // Everything is written as one save (xbase/save_journal.h): a run that fails or is cut short leaves
 // every table as it was.
 xbase::Status Regenerate(xbase::Session& tables, std::string_view code, std::string_view warehouse,
-                         const std::function<void(const std::string& code, const std::string& warehouse)>& progress = {});
+                         console::Progress* progress = nullptr);
 
 }  // namespace stock
 

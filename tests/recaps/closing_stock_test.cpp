@@ -2,6 +2,8 @@
 // moving average cost, into the stock figures of the month; nothing else of the recap rows changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "console/keys.h"
 #include "recaps/recap_posting.h"
 #include "recaps/recap_rows_helpers.h"
@@ -87,6 +89,14 @@ TEST_F(ClosingStockTest, TheMonthsStockIsRebuiltFromEveryMovementUpToTheDate) {
                 "CABANG=B223 PERIODE=202611 KODE=P1 JL_QTY= ST_QTY=1 ST_CRT= ST_VAL=",
                 "CABANG=B223 PERIODE=202612 KODE=P1 JL_QTY= ST_QTY=68 ST_CRT=6.80 ST_VAL=69.36",
                 "CABANG=B223 PERIODE=202612 KODE=P2 JL_QTY= ST_QTY=1200 ST_CRT=1.00 ST_VAL=600.00"}));
+}
+
+// The posting shows on row 24 which stock row it is at while it runs.
+TEST_F(ClosingStockTest, ThePostingShowsTheStockRowItIsAtWhileItRuns) {
+  ASSERT_TRUE(PostClosingStock(rig.session, xbase::Date::FromYmd(2026, 12, 31)));
+  const std::vector<std::string>& shown = rig.term.progress_rows();
+  EXPECT_TRUE(
+      std::any_of(shown.begin(), shown.end(), [](const std::string& row) { return row.starts_with("Rec.       1"); }));
 }
 
 TEST_F(ClosingStockTest, AnEarlierDateLeavesOutLaterMovementsAndTheScreenPostsItsMonth) {

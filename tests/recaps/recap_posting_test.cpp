@@ -269,6 +269,15 @@ TEST_F(RecapPostingTest, TheYearlyRunRebuildsEveryMonthUnderItsOwnPeriod) {
                                       "CABANG= PERIODE=202612 TG_QTY=0 JL_QTY=10 ST_QTY="}));
 }
 
+// The posting shows the records it reads on row 24 while it runs, not only once the screen waits for a
+// key again: the first at once, the next whenever a tenth of a second has passed.
+TEST_F(RecapPostingTest, ThePostingShowsTheRecordsItReadsWhileItRuns) {
+  ASSERT_TRUE(PostRecaps(rig.session, "202612"));
+  EXPECT_TRUE(rig.term.screens().empty()) << "no key was asked for";
+  const std::vector<std::string>& shown = rig.term.progress_rows();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Rec.       1" + std::string(68, ' ')), shown.end());
+}
+
 TEST_F(RecapPostingTest, ASourceThatCannotBeOpenedPostsNothing) {
   std::filesystem::remove(data.File("RTJUAL2.dbf"));
   EXPECT_FALSE(PostRecaps(rig.session, "202612"));

@@ -133,6 +133,11 @@ TEST_F(RegenerationTest, TheScreenReleasesTheTablesWhenItsRunEnds) {
   EXPECT_EQ(std::count(opened.begin(), opened.end(), false), 0);
   EXPECT_EQ(rig.term.keys_left(), 0u);
   EXPECT_EQ(Rows("STOKBRG", {"KODE", "GUDANG", "JUMLAH"})[0], "KODE=A1 GUDANG=G1 JUMLAH=140");
+  // While the run went on, row 24 showed the item and warehouse it was at.
+  const std::vector<std::string>& shown = rig.term.progress_rows();
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                          [](const std::string& row) { return row.starts_with("A1         G1     "); }))
+      << ::testing::PrintToString(shown);
 }
 
 // A save another workstation left unfinished is undone before the run takes its tables, and told on
