@@ -12,6 +12,7 @@
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
+#include "console/lock_notice.h"
 #include "console/log_file.h"
 #include "frame/login.h"
 #include "frame/procedure_registry.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
   frame::ProcedureRegistry registry;
   site::RegisterAllProcedures(registry);
   frame::Session session(con, registry, HostName());
+  // A wait for a lock another workstation holds is told on row 24, with Esc to give it up.
+  const console::LockNotice lock_notice(con);
   // A stop on a failure (told on the screen) ends with an exit code that says so.
   return frame::MULAI(session) ? 0 : 1;
 }

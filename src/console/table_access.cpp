@@ -35,12 +35,12 @@ xbase::Status LOCK_REC(Console& con, xbase::WorkArea& area) {
   return RetryRecordWhileBusy(con,
                               "Mencoba mengunci record " + std::to_string(area.recno()) + " file " + area.alias() +
                                   ".Dbf, tekan [Esc]=batal....",
-                              [&] { return area.Lock(xbase::LockWait::kTry); });
+                              [&] { return area.Lock(xbase::LockWait::kBriefly); });
 }
 
 xbase::Status LockTable(Console& con, xbase::WorkArea& area) {
   return RetryRecordWhileBusy(con, "Mencoba mengunci file " + area.alias() + ".Dbf, tekan [Esc]=batal....",
-                              [&] { return area.LockFile(xbase::LockWait::kTry); });
+                              [&] { return area.LockFile(xbase::LockWait::kBriefly); });
 }
 
 }  // namespace console

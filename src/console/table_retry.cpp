@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/keys.h"
+#include "console/lock_notice.h"
 #include "console/message.h"
 #include "console/status_words.h"
 #include "xbase/text_functions.h"
@@ -12,8 +13,10 @@
 namespace console {
 namespace {
 
-// Between two tries of a record lock or append held by another workstation.
-constexpr int kRetryPauseMs = 100;
+// Between two tries of a record lock or append held by another workstation: each try waits in the
+// kernel for the lock (xbase::LockWait::kBriefly), so that it passes to the workstations waiting in
+// turn; the pause only looks at the keyboard.
+constexpr int kRetryPauseMs = 1;
 
 }  // namespace
 
@@ -24,8 +27,14 @@ xbase::Status RetryWhileBusy(Console& con, std::string_view notice, int waits, i
   *gave_up = false;
   bool told = false;
   for (;;) {
+    TakeLockWaitGivenUp();
     const xbase::Status status = attempt();
     if (!IsBusy(status)) return status;
+    // A wait inside the attempt (an append's) was already given up with Esc.
+    if (TakeLockWaitGivenUp()) {
+      *gave_up = true;
+      return status;
+    }
     if (!told) {
       const Attr attr = con.Colour("Gr+/r");
       con.Clear(kMessageRow, 0, kMessageRow, kCols - 1, attr);

@@ -69,17 +69,17 @@ xbase::Status SaveScope::LockTable(Named& named) {
   xbase::Status s;
   if (named.append) {
     s = console::RetryRecordWhileBusy(con_, Notice("Mencoba menambah record" + file),
-                                      [&] { return table.LockAppend(xbase::LockWait::kTry); });
+                                      [&] { return table.LockAppend(xbase::LockWait::kBriefly); });
   }
   if (s.ok() && named.whole) {
     s = console::RetryRecordWhileBusy(con_, Notice("Mencoba mengunci" + file),
-                                      [&] { return table.LockFile(xbase::LockWait::kTry); });
+                                      [&] { return table.LockFile(xbase::LockWait::kBriefly); });
   }
   std::sort(named.records.begin(), named.records.end());
   for (size_t i = 0; s.ok() && !named.whole && i < named.records.size(); ++i) {
     const uint32_t recno = named.records[i];
     s = console::RetryRecordWhileBusy(con_, Notice("Mencoba mengunci record " + std::to_string(recno) + file),
-                                      [&] { return table.LockRecord(recno, xbase::LockWait::kTry); });
+                                      [&] { return table.LockRecord(recno, xbase::LockWait::kBriefly); });
   }
   return s;
 }

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "xbase/lock_wait.h"
 #include "xbase/mapped_copy.h"
 
 namespace xbase {
@@ -180,13 +181,23 @@ Status LockedFile::Lock(uint64_t start, uint64_t length, bool exclusive, LockWai
   fl.l_whence = SEEK_SET;
   fl.l_start = static_cast<off_t>(start);
   fl.l_len = static_cast<off_t>(length);
-  const int command = wait == LockWait::kWait ? F_OFD_SETLKW : F_OFD_SETLK;
-  while (::fcntl(fd_, command, &fl) != 0) {
-    if (errno == EINTR) continue;
-    if (errno == EAGAIN || errno == EACCES) return Status::Locked(path_, "locked by another user");
-    return Errno(path_, "lock");
+  LockWaiter* waiter = ThreadLockWaiter();
+  if (wait == LockWait::kWait && waiter == nullptr) {
+    while (::fcntl(fd_, F_OFD_SETLKW, &fl) != 0) {
+      if (errno != EINTR) return Errno(path_, "lock");
+    }
+    return Status::OK();
   }
-  return Status::OK();
+  int error = LockWithin(fd_, &fl, wait == LockWait::kTry ? 0 : kLockWaitSliceMs);
+  if (error == EAGAIN && wait == LockWait::kWait) {
+    waiter->Begin(path_);
+    while (error == EAGAIN && waiter->KeepWaiting()) error = LockWithin(fd_, &fl, kLockWaitSliceMs);
+    waiter->End();
+  }
+  if (error == 0) return Status::OK();
+  if (error == EAGAIN) return Status::Locked(path_, "locked by another user");
+  errno = error;
+  return Errno(path_, "lock");
 }
 
 void LockedFile::Unlock(uint64_t start, uint64_t length) {

@@ -18,8 +18,10 @@ namespace xbase {
 // How a table, memo or index file is opened.
 enum class OpenMode { kShared, kExclusive, kReadOnly };
 
-// Whether a byte-range lock waits for a conflicting holder or gives up at once.
-enum class LockWait { kTry, kWait };
+// Whether a byte-range lock gives up at once when another holder has it, waits a moment for it
+// (kLockWaitSliceMs in the kernel, then gives up), or waits until it is free: with the thread's
+// LockWaiter (xbase/lock_wait.h), which tells the wait and may give it up, after that moment.
+enum class LockWait { kTry, kBriefly, kWait };
 
 // Base offset of the lock bytes far beyond the end of every file.
 inline constexpr uint64_t kLockBase = 1000000000;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
+#include "console/lock_notice.h"
 #include "console/scripted_terminal.h"
 #include "frame/procedure_registry.h"
 #include "frame/session.h"
@@ -38,7 +39,8 @@ struct SessionRig {
       : clock({xbase::Date::FromYmd(2026, 12, 8), 9 * 3600}),
         term(std::move(keys), &clock, colour),
         con(term, clock),
-        session(con, registry, "WS-TEST") {
+        session(con, registry, "WS-TEST"),
+        lock_notice(con) {
     auto raw = std::make_unique<platform::FakeRawPrinter>("spool/LX300");
     auto pages = std::make_unique<platform::FakePrintSystem>(std::vector<std::string>{"Laser", "Matrix"}, "Laser");
     dot_matrix = raw.get();
@@ -63,6 +65,8 @@ struct SessionRig {
   console::Console con;
   frame::ProcedureRegistry registry;
   frame::Session session;
+  // Tells this thread's lock waits on this workstation's screen (the last rig made, when several are).
+  console::LockNotice lock_notice;
   platform::FakeRawPrinter* dot_matrix = nullptr;
   platform::FakePrintSystem* printers = nullptr;
   // The screens of messages that waited for a key under a lock.
