@@ -6,7 +6,9 @@
 // into a fresh copy of the folder, the first posting and a repeated one apart. The folders are kept
 // between runs (see BusyBranchAt); the saves and postings write into a copy. Each reports the peak of
 // resident memory while it ran ("peak_MB"). The reports are timed until their output dialog shows;
-// erasing their page tables afterwards is "erase_ms".
+// erasing their page tables afterwards is "erase_ms". The longest the screen stood still while a
+// report or posting ran is "still_ms". With PALUNDA_BENCH_LATENCY_US=200 every call of the file layer
+// waits 200 µs first, as on a file server (latency_env.h), and "file_calls" counts them.
 //
 //   build/bin/busy_branch_bench --benchmark_filter=StockCard
 #include <benchmark/benchmark.h>
@@ -32,6 +34,7 @@
 #include "background_writer.h"
 #include "bench_support.h"
 #include "busy_branch.h"
+#include "latency_env.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/keys.h"
@@ -89,6 +92,17 @@ class LeavingTerminal : public console::Terminal {
   std::vector<Clock::time_point> shown_;
 };
 
+// The longest the screen stood unchanged from `start` to `end`, between the screens shown.
+double LongestStill(Clock::time_point start, const std::vector<Clock::time_point>& shown, Clock::time_point end) {
+  double still = 0;
+  Clock::time_point before = start;
+  for (const Clock::time_point screen : shown) {
+    still = std::max(still, std::chrono::duration<double, std::milli>(screen - before).count());
+    before = screen;
+  }
+  return std::max(still, std::chrono::duration<double, std::milli>(end - before).count());
+}
+
 // Times a report until its output dialog shows (the clerk's wait) as the benchmark's time, and what
 // follows, erasing the page tables once the clerk leaves the dialog, as the counter "erase_ms". The
 // longest the screen stood unchanged meanwhile (from the start, between two screens shown, or before
@@ -111,11 +125,7 @@ class DialogTimer {
     const Clock::time_point shown = term_.asked().value_or(end);
     state_.SetIterationTime(std::chrono::duration<double>(shown - start_).count());
     erasing_ += std::chrono::duration<double, std::milli>(end - shown).count();
-    Clock::time_point before = start_;
-    for (const Clock::time_point screen : term_.shown()) {
-      still_ = std::max(still_, std::chrono::duration<double, std::milli>(screen - before).count());
-      before = screen;
-    }
+    still_ = std::max(still_, LongestStill(start_, term_.shown(), shown));
   }
 
  private:
@@ -202,11 +212,19 @@ class Workstation {
     session.SetSearchPath(dir_);
     session.TMPFILELAP_ = dir_ + "/laporan";
     session.MMEMBER.nik = site::kDemoNik;
+    if (const int latency = bench::LatencyEnv::LatencyAsked(); latency > 0) {
+      files_ = std::make_shared<bench::LatencyEnv>(latency);
+      session.tables().set_env(files_);
+    }
     ready = true;
     peaks_ = std::make_unique<MemoryPeaks>();
   }
   ~Workstation() {
     if (peaks_ != nullptr) peaks_->Report(state_);
+    if (files_ != nullptr && state_.iterations() > 0) {
+      if (counting_) timed_calls_ += files_->calls() - calls_at_resume_;
+      state_.counters["file_calls"] = static_cast<double>(timed_calls_) / static_cast<double>(state_.iterations());
+    }
     session.CloseTables();
     if (!kept_.empty()) fs::remove_all(dir_);
   }
@@ -227,9 +245,13 @@ class Workstation {
   void Pause() {
     state_.PauseTiming();
     peaks_->Pause();
+    if (files_ != nullptr) timed_calls_ += files_->calls() - calls_at_resume_;
+    counting_ = false;
   }
   void Resume() {
     peaks_->Resume();
+    if (files_ != nullptr) calls_at_resume_ = files_->calls();
+    counting_ = true;
     state_.ResumeTiming();
   }
 
@@ -253,6 +275,12 @@ class Workstation {
  private:
   benchmark::State& state_;
   std::unique_ptr<MemoryPeaks> peaks_;
+  // With PALUNDA_BENCH_LATENCY_US: the files of a file server, and their calls in the timed parts
+  // ("file_calls", a run).
+  std::shared_ptr<bench::LatencyEnv> files_;
+  uint64_t timed_calls_ = 0;
+  uint64_t calls_at_resume_ = 0;
+  bool counting_ = true;
   std::string dir_;
   std::string kept_;  // the folder copied, when the session works on a copy
 };
@@ -326,16 +354,21 @@ enum class Run { kFirst, kRepeated };
 void TimePosting(benchmark::State& state, Run run, const std::function<bool(Workstation&)>& post) {
   Workstation station(state, true);
   if (!station.ready) return;
+  double still = 0;
   for (auto _ : state) {
     station.Pause();
     station.CopyAfresh();
     const bool posted = run == Run::kFirst || post(station);
+    station.term.Forget();
+    const Clock::time_point start = Clock::now();
     station.Resume();
     if (!posted || !post(station)) {
       state.SkipWithError("the posting failed");
       break;
     }
+    still = std::max(still, LongestStill(start, station.term.shown(), Clock::now()));
   }
+  state.counters["still_ms"] = still;
 }
 
 // "Generate Stock" of every item and warehouse: the first run writes every line's average, a
@@ -370,8 +403,10 @@ void ClosingStockPosting(benchmark::State& state, Run run) {
               [](Workstation& station) { return recaps::PostClosingStock(station.session, station.facts.today); });
 }
 
-// Each posting as NAME/first/SCALE and NAME/repeated/SCALE.
+// Each posting as NAME/first/SCALE and NAME/repeated/SCALE, three times (once on the files of a file
+// server, where a run takes minutes).
 const bool kPostingsRegistered = [] {
+  const int iterations = bench::LatencyEnv::LatencyAsked() > 0 ? 1 : 3;
   const std::pair<const char*, void (*)(benchmark::State&, Run)> postings[] = {
       {"GenerateStock", GenerateStock},
       {"YearlyRecapPosting", YearlyRecapPosting},
@@ -380,7 +415,7 @@ const bool kPostingsRegistered = [] {
   for (const auto& [name, posting] : postings) {
     for (const auto& [run_name, run] : {std::pair{"first", Run::kFirst}, std::pair{"repeated", Run::kRepeated}}) {
       benchmark::RegisterBenchmark((std::string(name) + "/" + run_name).c_str(), posting, run)
-          ->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(3);
+          ->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(iterations);
     }
   }
   return true;
@@ -437,7 +472,7 @@ void SavedAtEachScale(benchmark::internal::Benchmark* run) {
 void SaveEighteenLineOrder(benchmark::State& state) {
   Workstation station(state, true);
   if (!station.ready || !station.Opened(sales::OPENDATA(station.session))) return;
-  const bench::BackgroundWriter writer(fs::path(station.dir()).parent_path().string(), state.range(1) != 0);
+  const bench::BackgroundWriter writer(state, fs::path(station.dir()).parent_path().string(), state.range(1) != 0);
   sales::SalesOrder order = EighteenLines(station.facts.today);
   int n = 0;
   for (auto _ : state) {
@@ -477,7 +512,7 @@ void SaveReceiptOf100Lines(benchmark::State& state) {
   const frame::OpenedTables tables =
       station.ready ? receivables::OpenReceiptTables(station.session) : frame::OpenedTables();
   if (!station.ready || !station.Opened(tables)) return;
-  const bench::BackgroundWriter writer(fs::path(station.dir()).parent_path().string(), state.range(1) != 0);
+  const bench::BackgroundWriter writer(state, fs::path(station.dir()).parent_path().string(), state.range(1) != 0);
   const int open = station.facts.notes - station.facts.receipt_lines;
   if (open < 100) {
     state.SkipWithError("fewer than 100 open receivables");

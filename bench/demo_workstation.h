@@ -39,6 +39,7 @@ class DemoWorkstation {
   DemoWorkstation& operator=(const DemoWorkstation&) = delete;
 
   const xbase::Status& made() const { return made_; }
+  const std::string& dir() const { return dir_; }
   frame::Session& session() { return session_; }
 
  private:

@@ -48,7 +48,7 @@ void AddShipment(frame::Session& session, const std::string& number) {
 }
 
 void SaveEighteenLineReceipt(benchmark::State& state) {
-  const bench::BackgroundWriter writer(std::filesystem::temp_directory_path().string(), state.range(1) != 0);
+  const bench::BackgroundWriter writer(state, std::filesystem::temp_directory_path().string(), state.range(1) != 0);
   DemoWorkstation workstation("palunda-goods-receipt-bench");
   if (!workstation.made().ok()) {
     state.SkipWithError(workstation.made().ToString().c_str());

@@ -114,7 +114,7 @@ struct Folder {
 };
 
 void BM_SaveNewReceiptOf100Lines(benchmark::State& state) {
-  const bench::BackgroundWriter writer(std::filesystem::temp_directory_path().string(), state.range(1) != 0);
+  const bench::BackgroundWriter writer(state, std::filesystem::temp_directory_path().string(), state.range(1) != 0);
   Folder folder(state.range(0) != 0);
   int bill = 0;
   for (auto _ : state) {
@@ -131,7 +131,7 @@ void BM_SaveNewReceiptOf100Lines(benchmark::State& state) {
 BENCHMARK(BM_SaveNewReceiptOf100Lines)->Apply(bench::FlushedAloneAndBesideAWriter);
 
 void BM_CorrectReceiptOf100Lines(benchmark::State& state) {
-  const bench::BackgroundWriter writer(std::filesystem::temp_directory_path().string(), state.range(1) != 0);
+  const bench::BackgroundWriter writer(state, std::filesystem::temp_directory_path().string(), state.range(1) != 0);
   Folder folder(state.range(0) != 0);
   folder.Bill(1);
   receivables::Receipt receipt = folder.Receipt(1, 10);

@@ -47,7 +47,7 @@ sales::SalesOrder EighteenLines() {
 }
 
 void SaveEighteenLineOrder(benchmark::State& state) {
-  const bench::BackgroundWriter writer(std::filesystem::temp_directory_path().string(), state.range(1) != 0);
+  const bench::BackgroundWriter writer(state, std::filesystem::temp_directory_path().string(), state.range(1) != 0);
   DemoWorkstation workstation("palunda-sales-save-bench");
   if (!workstation.made().ok()) {
     state.SkipWithError(workstation.made().ToString().c_str());
