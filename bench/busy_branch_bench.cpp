@@ -34,6 +34,7 @@
 #include "background_writer.h"
 #include "bench_support.h"
 #include "busy_branch.h"
+#include "eighteen_line_order.h"
 #include "latency_env.h"
 #include "console/clock.h"
 #include "console/console.h"
@@ -438,29 +439,6 @@ void ReceivablesListOverTwoYears(benchmark::State& state) {
 }
 BENCHMARK(ReceivablesListOverTwoYears)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// An order of the first 18 demonstration goods for a demonstration customer, delivered at once.
-sales::SalesOrder EighteenLines(xbase::Date date) {
-  sales::SalesOrder order;
-  order.header.customer = xbase::PadR("J0001", 10);
-  order.header.type = "01";
-  order.header.salesman = "S001";
-  order.header.branch = "JKT001";
-  order.header.order_date = order.header.note_date = order.header.shipping_date = date;
-  for (size_t i = 0; i < 18; ++i) {
-    const site::DemoGoods& goods = site::DemoGoodsList()[i];
-    sales::ADD_REC(&order.lines, 0, 0, site::kDemoWarehouse);
-    console::ValueRow& line = order.lines.back();
-    line[sales::kCode - 1] = xbase::Value::Text(xbase::PadR(goods.kode, sales::kCodeWidth));
-    line[sales::kName - 1] = xbase::Value::Text(xbase::PadR(goods.nama, sales::kNameWidth));
-    for (sales::OrderColumn column : {sales::kPieces, sales::kQuantity, sales::kDelivered}) {
-      sales::SetFigure(&line, column, 1);
-    }
-    sales::SetFigure(&line, sales::kPrice, goods.harga);
-    sales::SetFigure(&line, sales::kAmount, goods.harga);
-  }
-  return order;
-}
-
 // The runs of a save: at each scale alone, and at 1 and 100 beside a background writer (writer:1).
 void SavedAtEachScale(benchmark::internal::Benchmark* run) {
   run->ArgNames({"scale", "writer"})->ArgsProduct({{1, 50, 100, 200}, {0}})->Args({1, 1})->Args({100, 1});
@@ -473,7 +451,7 @@ void SaveEighteenLineOrder(benchmark::State& state) {
   Workstation station(state, true);
   if (!station.ready || !station.Opened(sales::OPENDATA(station.session))) return;
   const bench::BackgroundWriter writer(state, fs::path(station.dir()).parent_path().string(), state.range(1) != 0);
-  sales::SalesOrder order = EighteenLines(station.facts.today);
+  sales::SalesOrder order = bench::EighteenLineOrder(station.facts.today, 1);
   int n = 0;
   for (auto _ : state) {
     ++n;

@@ -11,6 +11,7 @@
 
 #include "background_writer.h"
 #include "demo_workstation.h"
+#include "eighteen_line_order.h"
 #include "frame/session.h"
 #include "sales/sales_order.h"
 #include "site/demo_data.h"
@@ -20,31 +21,6 @@
 namespace {
 
 using bench::DemoWorkstation;
-
-constexpr int kLines = 18;
-
-// An order of the first 18 demonstration goods, three pieces each from the main warehouse.
-sales::SalesOrder EighteenLines() {
-  sales::SalesOrder order;
-  order.header.customer = xbase::PadR("J0001", 10);
-  order.header.type = "01";
-  order.header.salesman = "S001";
-  order.header.branch = "JKT001";
-  order.header.order_date = order.header.note_date = order.header.shipping_date = xbase::Date::FromYmd(2026, 12, 8);
-  for (int i = 0; i < kLines; ++i) {
-    const site::DemoGoods& goods = site::DemoGoodsList()[static_cast<size_t>(i)];
-    sales::ADD_REC(&order.lines, 0, 0, site::kDemoWarehouse);
-    console::ValueRow& line = order.lines.back();
-    line[sales::kCode - 1] = xbase::Value::Text(xbase::PadR(goods.kode, sales::kCodeWidth));
-    line[sales::kName - 1] = xbase::Value::Text(xbase::PadR(goods.nama, sales::kNameWidth));
-    for (sales::OrderColumn column : {sales::kPieces, sales::kQuantity, sales::kDelivered}) {
-      sales::SetFigure(&line, column, 3);
-    }
-    sales::SetFigure(&line, sales::kPrice, goods.harga);
-    sales::SetFigure(&line, sales::kAmount, 3 * goods.harga);
-  }
-  return order;
-}
 
 void SaveEighteenLineOrder(benchmark::State& state) {
   const bench::BackgroundWriter writer(state, std::filesystem::temp_directory_path().string(), state.range(1) != 0);
@@ -59,7 +35,7 @@ void SaveEighteenLineOrder(benchmark::State& state) {
     state.SkipWithError("the order tables did not open");
     return;
   }
-  sales::SalesOrder order = EighteenLines();
+  sales::SalesOrder order = bench::EighteenLineOrder(xbase::Date::FromYmd(2026, 12, 8), 3);
   int n = 0;
   for (auto _ : state) {
     ++n;

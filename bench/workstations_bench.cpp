@@ -19,6 +19,7 @@
 #include "console/keys.h"
 #include "console/lock_notice.h"
 #include "demo_workstation.h"
+#include "eighteen_line_order.h"
 #include "frame/procedure_registry.h"
 #include "frame/session.h"
 #include "sales/sales_order.h"
@@ -44,30 +45,6 @@ class WaitingTerminal : public console::Terminal {
   bool IsColour() const override { return true; }
 };
 
-// An order of the first 18 demonstration goods for the demonstration customer, one piece each.
-sales::SalesOrder EighteenLines(const std::string& number) {
-  sales::SalesOrder order;
-  order.header.order = xbase::PadR(number, 15);
-  order.header.customer = xbase::PadR("J0001", 10);
-  order.header.type = "01";
-  order.header.salesman = "S001";
-  order.header.branch = "JKT001";
-  order.header.order_date = order.header.note_date = order.header.shipping_date = xbase::Date::FromYmd(2026, 12, 8);
-  for (size_t i = 0; i < 18; ++i) {
-    const site::DemoGoods& goods = site::DemoGoodsList()[i];
-    sales::ADD_REC(&order.lines, 0, 0, site::kDemoWarehouse);
-    console::ValueRow& line = order.lines.back();
-    line[sales::kCode - 1] = xbase::Value::Text(xbase::PadR(goods.kode, sales::kCodeWidth));
-    line[sales::kName - 1] = xbase::Value::Text(xbase::PadR(goods.nama, sales::kNameWidth));
-    for (sales::OrderColumn column : {sales::kPieces, sales::kQuantity, sales::kDelivered}) {
-      sales::SetFigure(&line, column, 1);
-    }
-    sales::SetFigure(&line, sales::kPrice, goods.harga);
-    sales::SetFigure(&line, sales::kAmount, goods.harga);
-  }
-  return order;
-}
-
 // One workstation's run: orders saved until `end`, the time of each save into `times` (ms).
 void SaveOrders(const std::string& dir, int station, Clock::time_point end, std::vector<double>* times,
                 std::atomic<bool>* failed) {
@@ -86,7 +63,8 @@ void SaveOrders(const std::string& dir, int station, Clock::time_point end, std:
   }
   for (int n = 1; Clock::now() < end && !*failed; ++n) {
     const std::string number = "W" + std::to_string(station) + "-" + std::to_string(n);
-    const sales::SalesOrder order = EighteenLines("SO-" + number);
+    sales::SalesOrder order = bench::EighteenLineOrder(xbase::Date::FromYmd(2026, 12, 8), 1);
+    order.header.order = xbase::PadR("SO-" + number, 15);
     const Clock::time_point start = Clock::now();
     if (!sales::WriteSalesOrder(session, order, {xbase::PadR("SJ-" + number, 20)})) *failed = true;
     times->push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
