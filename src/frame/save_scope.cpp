@@ -3,13 +3,16 @@
 #include "frame/save_scope.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "console/message.h"
 #include "console/status_words.h"
 #include "console/table_retry.h"
 #include "console/unfinished_saves.h"
 #include "frame/status_display.h"
+#include "xbase/journal_recovery.h"
 #include "xbase/ntx_index.h"
 #include "xbase/ntx_order.h"
 #include "xbase/ntx_orders.h"
@@ -33,6 +36,11 @@ bool ByFileName(const std::string& a, const std::string& b) {
 }
 
 std::string Notice(const std::string& what) { return what + ", tekan [Esc]=batal...."; }
+
+// How often a save takes its locks again while another workstation undoes a save left unfinished in
+// its folder, and the pause before each: some seconds in all, as a recovery waits for a lock.
+constexpr int kUndoRounds = 40;
+constexpr auto kUndoPause = std::chrono::milliseconds(100);
 
 }  // namespace
 
@@ -104,14 +112,34 @@ xbase::Status SaveScope::Lock() {
       return xbase::Status::InvalidArgument(console::ReadOnlyFolderText(table.path()));
     }
   }
-  // A save another workstation left unfinished is undone before this one writes anything.
-  for (const std::string& folder : Folders()) {
-    xbase::Status s = console::RecoverUnfinishedSaves(con_, folder, xbase::RecoveryScope::kChanged, console::Telling::kInPassing,
-                                                      named_.front().area->table().env());
-    if (!s.ok()) return s;
-  }
   std::sort(named_.begin(), named_.end(),
             [](const Named& a, const Named& b) { return ByFileName(a.area->table().path(), b.area->table().path()); });
+  // A save that died holding locks this one waited for left its bytes half written: only with every
+  // lock taken is it sure that no such save is still to be found. Its journal is undone with the locks
+  // given back (the undo takes every lock of the files it names), and the locks are taken again.
+  for (int round = 1;; ++round) {
+    xbase::Status s = TakeLocks();
+    std::string unfinished;
+    if (s.ok()) s = UnfinishedOfTheGone(&unfinished);
+    if (s.ok() && unfinished.empty()) return s;
+    ReleaseLocks().IgnoreError();
+    if (!s.ok()) return s;  // the refusal is what the caller shows
+    if (round > 1) {
+      // Another workstation is undoing it and waits for these locks meanwhile.
+      if (round == kUndoRounds) {
+        return xbase::Status::Locked(unfinished, "an unfinished save of a workstation that is gone is not undone");
+      }
+      std::this_thread::sleep_for(kUndoPause);
+    }
+    for (const std::string& folder : Folders()) {
+      s = console::RecoverUnfinishedSaves(con_, folder, xbase::RecoveryScope::kChanged, console::Telling::kInPassing,
+                                          named_.front().area->table().env());
+      if (!s.ok()) return s;
+    }
+  }
+}
+
+xbase::Status SaveScope::TakeLocks() {
   xbase::Status s;
   for (size_t i = 0; s.ok() && i < named_.size(); ++i) s = LockTable(named_[i]);
   std::vector<xbase::NtxStore*> indexes;
@@ -125,8 +153,22 @@ xbase::Status SaveScope::Lock() {
     s = indexes[i]->HoldWriteLock();
     if (s.ok()) held_indexes_.push_back(indexes[i]);
   }
-  if (!s.ok()) Release().IgnoreError();  // the refusal is what the caller shows
   return s;
+}
+
+xbase::Status SaveScope::UnfinishedOfTheGone(std::string* journal) const {
+  for (const std::string& folder : Folders()) {
+    std::vector<xbase::UnfinishedSave> saves;
+    const xbase::Status s = xbase::FindUnfinishedSaves(folder, &saves, *named_.front().area->table().env());
+    if (!s.ok()) return s;
+    for (const xbase::UnfinishedSave& save : saves) {
+      if (!save.writing) {
+        *journal = folder + "/" + save.journal;
+        return s;
+      }
+    }
+  }
+  return xbase::Status::OK();
 }
 
 xbase::Status SaveScope::BeginWrites() {
@@ -163,6 +205,15 @@ xbase::Status SaveScope::Release() {
     xbase::SaveJournal::Abandon();
     journaled_ = false;
   }
+  const xbase::Status first = ReleaseLocks();
+  // Only now, with nothing held, may a refusal wait for the clerk.
+  std::vector<std::function<void(console::Console&)>> tells;
+  tells.swap(tells_);
+  for (const auto& tell : tells) tell(con_);
+  return first;
+}
+
+xbase::Status SaveScope::ReleaseLocks() {
   xbase::Status first;
   for (xbase::NtxStore* index : held_indexes_) index->ReleaseHeldLock();
   held_indexes_.clear();
@@ -171,10 +222,6 @@ xbase::Status SaveScope::Release() {
     if (first.ok()) first = s;
   }
   held_tables_.clear();
-  // Only now, with nothing held, may a refusal wait for the clerk.
-  std::vector<std::function<void(console::Console&)>> tells;
-  tells.swap(tells_);
-  for (const auto& tell : tells) tell(con_);
   return first;
 }
 

@@ -4,7 +4,7 @@
 //   frame::SaveScope save(session.console());
 //   save.Append(*notes);                             // 1. gather what the save will change
 //   save.Update(*customers, customer_record);
-//   xbase::Status s = save.Lock();                   // 2. every lock, waiting with Esc
+//   xbase::Status s = save.Lock();                   // 2. every lock, waiting with Esc; dead saves undone
 //   if (s.ok()) s = CheckUnderLocks(...);            // 3. plan and check, no messages: a Status
 //   if (!s.ok()) return frame::NothingSaved(session, s);   // the locks go with `save`
 //   s = save.BeginWrites();                          // 4. the save journal begins
@@ -47,6 +47,9 @@ class SaveScope {
   // (others hold those only for the moment of a write). A lock held elsewhere is waited for with its
   // notice on row 24; Esc gives every lock back and returns the refusal: nothing was written.
   // Every lock stays held until CommitWrites or Release, whatever the writes unlock meanwhile.
+  // With every lock taken, a save that a workstation which died left unfinished in the tables'
+  // folders (it may have held these very locks) is undone, told in passing: the locks are given back
+  // for it and taken again.
   // A table in a folder this workstation may only read refuses the save, naming the folder.
   xbase::Status Lock();
 
@@ -80,6 +83,12 @@ class SaveScope {
   // The folders of the tables named, without repeats, in the order of the tables.
   std::vector<std::string> Folders() const;
   xbase::Status LockTable(Named& named);
+  // Every lock named: the tables in file-name order, then their index files.
+  xbase::Status TakeLocks();
+  // The journal of a save whose workstation is gone in a folder of the tables, else empty.
+  xbase::Status UnfinishedOfTheGone(std::string* journal) const;
+  // Gives back every lock taken, and nothing else.
+  xbase::Status ReleaseLocks();
 
   console::Console& con_;
   std::vector<Named> named_;

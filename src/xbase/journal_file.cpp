@@ -147,17 +147,74 @@ Status CreateJournalFile(Env& env, const std::string& folder, int* fd, std::stri
   return Status::IOError(folder, "no journal could be made");
 }
 
-bool LockJournalFile(Env& env, int fd, const std::string& path) {
+namespace {
+
+constexpr off_t kOwnerByte = 0;
+constexpr off_t kRecoveryByte = 1;
+
+struct flock LockOf(off_t byte) {
   struct flock fl;
   std::memset(&fl, 0, sizeof fl);
   fl.l_type = F_WRLCK;
   fl.l_whence = SEEK_SET;
+  fl.l_start = byte;
+  fl.l_len = 1;
+  return fl;
+}
+
+bool TakeByte(int fd, off_t byte) {
+  struct flock fl = LockOf(byte);
   while (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
     if (errno != EINTR) return false;
   }
+  return true;
+}
+
+// Whether `path` still names the file open as `fd`: a file removed by a recovery does not; a name
+// that cannot be asked is a failure.
+Status NamesFile(Env& env, int fd, const std::string& path, bool* names) {
   struct stat mine, named;
-  return ::fstat(fd, &mine) == 0 && env.Stat(path, &named) == 0 && mine.st_ino == named.st_ino &&
-         mine.st_dev == named.st_dev;
+  *names = false;
+  if (::fstat(fd, &mine) != 0) return Status::IOError(path, std::string("stat: ") + std::strerror(errno));
+  if (env.Stat(path, &named) != 0) {
+    return errno == ENOENT ? Status::OK() : Status::IOError(path, std::string("stat: ") + std::strerror(errno));
+  }
+  *names = mine.st_ino == named.st_ino && mine.st_dev == named.st_dev;
+  return Status::OK();
+}
+
+Status ByteHeld(int fd, const std::string& path, off_t byte, bool* held) {
+  struct flock fl = LockOf(byte);
+  if (::fcntl(fd, F_OFD_GETLK, &fl) != 0) return Status::IOError(path, std::string("lock test: ") + std::strerror(errno));
+  *held = fl.l_type != F_UNLCK;
+  return Status::OK();
+}
+
+}  // namespace
+
+bool LockJournalFile(Env& env, int fd, const std::string& path) {
+  bool names = false;
+  return TakeByte(fd, kOwnerByte) && NamesFile(env, fd, path, &names).ok() && names;
+}
+
+Status ClaimJournalFile(Env& env, int fd, const std::string& path, bool* claimed) {
+  *claimed = false;
+  if (!TakeByte(fd, kRecoveryByte)) return Status::OK();
+  if (TakeByte(fd, kOwnerByte)) return NamesFile(env, fd, path, claimed);
+  // Its owner lives: nobody is kept from the journal for this look.
+  struct flock fl = LockOf(kRecoveryByte);
+  fl.l_type = F_UNLCK;
+  ::fcntl(fd, F_OFD_SETLK, &fl);
+  return Status::OK();
+}
+
+Status AskJournalHolder(int fd, const std::string& path, JournalHolder* holder) {
+  bool recovering = false;
+  bool owned = false;
+  Status s = ByteHeld(fd, path, kRecoveryByte, &recovering);
+  if (s.ok() && !recovering) s = ByteHeld(fd, path, kOwnerByte, &owned);
+  *holder = recovering ? JournalHolder::kRecovery : owned ? JournalHolder::kOwner : JournalHolder::kNobody;
+  return s;
 }
 
 uint32_t Crc32(std::string_view bytes) {

@@ -83,10 +83,25 @@ std::string EncodeJournal(const JournalContents& contents);
 // Corruption when `bytes` are not one whole journal (empty, torn or foreign).
 Status DecodeJournal(std::string_view bytes, JournalContents* contents);
 
-// Takes the lock on the whole journal open as `fd` without waiting, and checks that `path` still names
-// that file: false when another handle (its live owner) holds the lock, or when a recovery removed the
-// file and the name leads elsewhere now.
+// A journal carries two lock bytes: its owner holds the first while it lives; a recovery that finishes
+// the journal of an owner gone holds the second, and then the first too, until it removed the journal.
+
+// Takes the owner's lock byte of the journal open as `fd` without waiting, and checks that `path`
+// still names that file: false when another handle holds it, or when a recovery removed the file and
+// the name leads elsewhere now.
 bool LockJournalFile(Env& env, int fd, const std::string& path);
+
+// Takes both lock bytes of the journal open as `fd` without waiting: `*claimed` when its owner is
+// gone, no other recovery has it, and `path` still names the file.
+Status ClaimJournalFile(Env& env, int fd, const std::string& path, bool* claimed);
+
+// Who holds the journal open as `fd`, asked without taking anything.
+enum class JournalHolder {
+  kOwner,     // its owner lives (and may be writing it)
+  kRecovery,  // a recovery is finishing it
+  kNobody,    // its owner is gone and nobody finishes it yet
+};
+Status AskJournalHolder(int fd, const std::string& path, JournalHolder* holder);
 
 // CRC-32 (the polynomial of zip and Ethernet).
 uint32_t Crc32(std::string_view bytes);

@@ -25,28 +25,48 @@ constexpr useconds_t kLockPause = 50000;
 // Every lock byte of a file: a table's append and file locks and its records, an index's or memo's lock.
 constexpr uint64_t kAllLockBytes = kLockBase + 1;
 
-std::vector<std::string> JournalNames(Env& env, const std::string& folder, RecoveryScope scope) {
-  std::vector<std::string> names;
+// The journals in `folder`, in name order; with kChanged only those that hold something. A folder that
+// cannot be listed, or a journal whose size cannot be asked, is a failure naming it: never taken for
+// a folder without unfinished saves.
+Status JournalNames(Env& env, const std::string& folder, RecoveryScope scope, std::vector<std::string>* names) {
+  struct stat st;
+  if (env.Stat(folder, &st) != 0 && errno == ENOENT) return Status::OK();  // no folder, no journal
   std::vector<std::string> all;
-  if (!env.ListFolder(folder, &all).ok()) return names;
+  Status s = env.ListFolder(folder, &all);
+  if (!s.ok()) return s;
   for (const std::string& name : all) {
     if (name.compare(0, kJournalPrefix.size(), kJournalPrefix) != 0) continue;
-    struct stat st;
-    if (scope == RecoveryScope::kChanged && (env.Stat(folder + "/" + name, &st) != 0 || st.st_size == 0)) continue;
-    names.push_back(name);
+    if (scope == RecoveryScope::kChanged) {
+      const std::string path = folder + "/" + name;
+      if (env.Stat(path, &st) != 0) {
+        if (errno == ENOENT) continue;  // finished meanwhile
+        return Status::IOError(path, std::string("stat: ") + std::strerror(errno));
+      }
+      if (st.st_size == 0) continue;
+    }
+    names->push_back(name);
   }
-  std::sort(names.begin(), names.end());
-  return names;
+  std::sort(names->begin(), names->end());
+  return Status::OK();
 }
 
-Status LockWholeFile(LockedFile& file) {
-  Status s;
-  for (int attempt = 0; attempt < kLockTries; ++attempt) {
-    s = file.Lock(kLockBase, kAllLockBytes, true, LockWait::kTry);
+// Takes every lock byte of each of `files`, all or none: a file another user has locked gives back
+// those taken so far before the pause, so that a save waiting for them meanwhile can take them, find
+// the journal claimed and leave the undoing to this recovery. Locked when they stay busy for a few
+// seconds.
+Status LockWholeFiles(const std::vector<std::unique_ptr<LockedFile>>& files) {
+  for (int attempt = 1;; ++attempt) {
+    size_t taken = 0;
+    Status s;
+    for (; s.ok() && taken < files.size(); ++taken) s = files[taken]->Lock(kLockBase, kAllLockBytes, true, LockWait::kTry);
+    if (s.ok()) return s;
+    for (size_t i = 0; i + 1 < taken; ++i) files[i]->Unlock(kLockBase, kAllLockBytes);
     if (!s.IsLocked()) return s;
+    if (attempt == kLockTries) {
+      return Status::Locked(files[taken - 1]->path(), "in use: the unfinished save that changed it is undone when it is free");
+    }
     ::usleep(kLockPause);
   }
-  return Status::Locked(file.path(), "in use: the unfinished save that changed it is undone when it is free");
 }
 
 // Undoes the save of one whole journal: the files it names opened and locked, the old bytes and
@@ -59,14 +79,15 @@ Status UndoSave(const std::shared_ptr<Env>& env, const std::string& folder, cons
   for (const JournaledFile& journaled : contents.files) {
     const std::string path = journaled.name.find('/') == std::string::npos ? folder + "/" + journaled.name : journaled.name;
     std::unique_ptr<LockedFile> file;
-    Status s = LockedFile::Open(path, OpenMode::kShared, &file, env);
-    if (s.ok()) s = LockWholeFile(*file);
+    const Status s = LockedFile::Open(path, OpenMode::kShared, &file, env);
     if (!s.ok()) return s;
     fds.push_back(file->fd());
     paths.push_back(path);
     files.push_back(std::move(file));
-    save->files.push_back(journaled.name);
   }
+  const Status s = LockWholeFiles(files);
+  if (!s.ok()) return s;
+  for (const JournaledFile& journaled : contents.files) save->files.push_back(journaled.name);
   return UndoJournal(*env, contents, fds, paths, &save->grown);
 }
 
@@ -146,12 +167,17 @@ Status RecoverJournal(const std::shared_ptr<Env>& env, const std::string& folder
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
-  // A live owner holds the lock; a name that leads elsewhere now was finished by another recovery.
+  // A live owner holds its lock, another recovery its own; a name that leads elsewhere now was finished
+  // by another recovery.
+  bool claimed = false;
+  Status s = ClaimJournalFile(*env, fd, path, &claimed);
+  if (!s.ok() || !claimed) return s;
   uint64_t length = 0;
-  if (!LockJournalFile(*env, fd, path) || !env->Length(fd, path, &length).ok()) return Status::OK();
+  s = env->Length(fd, path, &length);
+  if (!s.ok()) return s;
   std::string bytes(static_cast<size_t>(length), '\0');
   size_t got = 0;
-  Status s = env->Read(fd, path, 0, bytes.data(), bytes.size(), &got);
+  s = env->Read(fd, path, 0, bytes.data(), bytes.size(), &got);
   if (!s.ok()) return s;
   bytes.resize(got);
   save->journal = name;
@@ -182,7 +208,10 @@ Status RecoverFolder(const std::string& folder_as_given, RecoveryScope scope, st
                      const std::shared_ptr<Env>& env) {
   std::string folder = folder_as_given;
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  for (const std::string& name : JournalNames(*env, folder, scope)) {
+  std::vector<std::string> names;
+  const Status listed = JournalNames(*env, folder, scope, &names);
+  if (!listed.ok()) return listed;
+  for (const std::string& name : names) {
     RecoveredSave save;
     bool finished = false;
     const Status s = RecoverJournal(env, folder, name, &save, &finished);
@@ -195,7 +224,10 @@ Status RecoverFolder(const std::string& folder_as_given, RecoveryScope scope, st
 Status FindUnfinishedSaves(const std::string& folder_as_given, std::vector<UnfinishedSave>* saves, Env& env) {
   std::string folder = folder_as_given;
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  for (const std::string& name : JournalNames(env, folder, RecoveryScope::kChanged)) {
+  std::vector<std::string> names;
+  const Status listed = JournalNames(env, folder, RecoveryScope::kChanged, &names);
+  if (!listed.ok()) return listed;
+  for (const std::string& name : names) {
     const std::string path = folder + "/" + name;
     const int fd = env.Open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -206,14 +238,12 @@ Status FindUnfinishedSaves(const std::string& folder_as_given, std::vector<Unfin
       int fd;
       ~Closer() { ::close(fd); }
     } closer{fd};
-    // Asked, not taken: the owner holds the lock while it lives.
-    struct flock owner;
-    std::memset(&owner, 0, sizeof owner);
-    owner.l_type = F_WRLCK;
-    owner.l_whence = SEEK_SET;
-    if (::fcntl(fd, F_OFD_GETLK, &owner) != 0) return Status::IOError(path, std::string("lock test: ") + std::strerror(errno));
+    // Asked, not taken: the owner holds its lock while it lives.
+    JournalHolder holder = JournalHolder::kNobody;
+    Status s = AskJournalHolder(fd, path, &holder);
+    if (!s.ok()) return s;
     uint64_t length = 0;
-    Status s = env.Length(fd, path, &length);
+    s = env.Length(fd, path, &length);
     if (!s.ok()) return s;
     std::string bytes(static_cast<size_t>(length), '\0');
     size_t got = 0;
@@ -222,7 +252,7 @@ Status FindUnfinishedSaves(const std::string& folder_as_given, std::vector<Unfin
     bytes.resize(got);
     JournalContents contents;
     if (!DecodeJournal(bytes, &contents).ok()) continue;
-    UnfinishedSave save{name, contents.host, contents.pid, owner.l_type != F_UNLCK, {}};
+    UnfinishedSave save{name, contents.host, contents.pid, holder == JournalHolder::kOwner, {}};
     for (const JournaledFile& file : contents.files) save.files.push_back(file.name);
     saves->push_back(std::move(save));
   }

@@ -76,13 +76,20 @@ bool CopyMapped(void* to, const void* from, size_t size) {
   }, &copy);
 }
 
-bool LoadMapped16(const uint8_t* at, uint16_t* value) {
-  Word word{at, 0};
+bool LoadMappedVersion(const uint8_t* version_at, const uint8_t* stamp_at, uint16_t* version, uint64_t* stamp) {
+  struct Job {
+    const uint8_t* version_at;
+    const uint8_t* stamp_at;
+    uint16_t version = 0;
+    uint64_t stamp = 0;
+  } job{version_at, stamp_at};
   const bool ok = GuardedAccess([](void* c) {
-    Word& job = *static_cast<Word*>(c);
-    job.value = __atomic_load_n(reinterpret_cast<const uint16_t*>(job.at), __ATOMIC_ACQUIRE);
-  }, &word);
-  *value = word.value;
+    Job& load = *static_cast<Job*>(c);
+    load.version = __atomic_load_n(reinterpret_cast<const uint16_t*>(load.version_at), __ATOMIC_ACQUIRE);
+    load.stamp = __atomic_load_n(reinterpret_cast<const uint64_t*>(load.stamp_at), __ATOMIC_RELAXED);
+  }, &job);
+  *version = job.version;
+  *stamp = job.stamp;
   return ok;
 }
 

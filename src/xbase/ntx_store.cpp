@@ -10,6 +10,7 @@
 #include "xbase/mapped_copy.h"
 #include "xbase/ntx_bytes.h"
 #include "xbase/ntx_page.h"
+#include "xbase/ntx_stamp.h"
 #include "xbase/save_journal.h"
 
 namespace xbase {
@@ -46,7 +47,8 @@ Status NtxStore::Rewrite(const std::vector<uint8_t>& pages) {
   // The new file goes over the old one and then drops its tail, so that a reader never meets an
   // empty file; its version moves on, so that every reader drops the pages it cached.
   std::vector<uint8_t> file(pages);
-  PutU16(file.data() + 2, static_cast<uint16_t>(header_.version + 1));
+  PutU16(file.data() + kNtxVersionAt, static_cast<uint16_t>(header_.version + 1));
+  PutNtxStamp(file.data() + kNtxStampAt, NewNtxStamp());
   s = file_->WriteAt(0, file.data(), file.size());
   if (s.ok()) s = file_->Truncate(file.size());
   for (uint32_t offset : dirty_) Slot(offset).dirty = false;
@@ -90,19 +92,20 @@ Status NtxStore::ReadBytes(uint64_t offset, void* to, size_t size) {
   return s.IsCorruption() ? CutShort() : s;
 }
 
-// The version as the file holds it now. A file cut short reads as a moved version, and the header read
-// that follows tells what is wrong.
-Status NtxStore::ReadVersion(uint16_t* version) {
+// The version and the stamp as the file holds them now. A file cut short reads as a moved version,
+// and the header read that follows tells what is wrong.
+Status NtxStore::ReadVersion(uint16_t* version, uint64_t* stamp) {
   bool read = false;
   if (direct_ || file_->held_back()) {
-    uint8_t bytes[2];
+    uint8_t bytes[kNtxPageSize];
     size_t got = 0;
-    Status s = file_->ReadSome(2, bytes, sizeof bytes, &got);
+    Status s = file_->ReadSome(0, bytes, sizeof bytes, &got);
     if (!s.ok()) return s;
     read = got == sizeof bytes;
-    *version = GetU16(bytes);
+    *version = GetU16(bytes + kNtxVersionAt);
+    *stamp = GetNtxStamp(bytes + kNtxStampAt);
   } else {
-    read = LoadMapped16(map_ + 2, version);
+    read = LoadMappedVersion(map_ + kNtxVersionAt, map_ + kNtxStampAt, version, stamp);
   }
   if (!read) *version = static_cast<uint16_t>(header_.version + 1);
   return Status::OK();
@@ -119,6 +122,7 @@ Status NtxStore::ReadHeader() {
   if (s.ok()) s = file_->Size(&file_size_);
   if (!s.ok()) return s;
   MapAtLeast(file_size_);
+  stamp_ = GetNtxStamp(page + kNtxStampAt);
   return NtxHeader::Parse(page, file_size_, path(), &header_);
 }
 
@@ -134,9 +138,10 @@ Status NtxStore::Refresh() {
     }
   } else {
     uint16_t version = 0;
-    Status s = ReadVersion(&version);
+    uint64_t stamp = 0;
+    Status s = ReadVersion(&version, &stamp);
     if (!s.ok()) return s;
-    if (version != header_.version) {
+    if (version != header_.version || stamp != stamp_) {
       DropCache();
       return ReadHeader();
     }
@@ -220,11 +225,11 @@ Status NtxStore::WriteVersion(bool through_map) {
   if (!through_map) {
     uint8_t bytes[2];
     PutU16(bytes, header_.version);
-    return file_->WriteAt(2, bytes, sizeof bytes);
+    return file_->WriteAt(kNtxVersionAt, bytes, sizeof bytes);
   }
   // One store with release order: a reader that loads the new version finds every page before it.
   Status s = file_->env()->MappedWrite(path());
-  if (s.ok() && !StoreMapped16(map_ + 2, header_.version)) s = CutShort();
+  if (s.ok() && !StoreMapped16(map_ + kNtxVersionAt, header_.version)) s = CutShort();
   return s;
 }
 
@@ -255,6 +260,13 @@ Status NtxStore::EndWrite() {
     uint8_t state[kNtxStateBytes];
     header_.SerializeState(state);
     s = WriteBytes(4, state + 4, kNtxStateBytes - 4, through_map);
+    if (s.ok() && header_.version == 0) {
+      // The version came round: a new stamp, so that it never stands where a reader saw it before.
+      uint8_t stamp[8];
+      stamp_ = NewNtxStamp();
+      PutNtxStamp(stamp, stamp_);
+      s = WriteBytes(kNtxStampAt, stamp, sizeof stamp, through_map);
+    }
     if (s.ok()) s = WriteVersion(through_map);
     if (!s.ok()) {
       // The next read finds the version it knows gone and reads the header again.
@@ -293,11 +305,11 @@ Status NtxStore::Page(uint32_t offset, uint8_t** bytes) {
     if (!locked_ && mode() != NtxOpenMode::kExclusive) {
       // Pages come from the file only under the index lock; if the version moved meanwhile,
       // what this read saw so far is stale and it must start again.
-      const uint16_t version = header_.version;
+      const uint64_t generation = generation_;
       Status s = LockIndex(false);
       if (s.ok()) s = Refresh();
       if (!s.ok()) return s;
-      if (header_.version != version) {
+      if (generation_ != generation) {
         restart_ = true;
         return Status::Corruption(path(), "changed while reading");
       }

@@ -1,5 +1,5 @@
 // NtxStore: an open NTX file: its open-mode lock, the index lock, the header and a cache of its pages that
-// stays valid while the header version does not move. Pages are written the version last, with
+// stays valid while the header's version and stamp (xbase/ntx_stamp.h) do not move. Pages are written the version last, with
 // positioned writes, or on a local disk outside a save through the map. They are read one of two
 // ways, as the file's folder is reached (xbase/file_access.h):
 // - mapped (local disks): the file is mapped shared, so the version is read without a system call or
@@ -98,7 +98,7 @@ class NtxStore {
   Status WriteBytes(uint64_t offset, const void* from, size_t size, bool through_map);
   Status WriteVersion(bool through_map);
   Status ReadBytes(uint64_t offset, void* to, size_t size);
-  Status ReadVersion(uint16_t* version);
+  Status ReadVersion(uint16_t* version, uint64_t* stamp);
   Status CutShort() const;
   Status ReadHeader();
   Status Refresh();
@@ -113,6 +113,7 @@ class NtxStore {
   uint8_t* map_ = nullptr;
   uint64_t map_size_ = 0;
   NtxHeader header_;
+  uint64_t stamp_ = 0;  // the header's stamp (xbase/ntx_stamp.h) as read with it
   uint64_t file_size_ = 0;
   uint64_t size_before_write_ = 0;
   uint64_t generation_ = 1;

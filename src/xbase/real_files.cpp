@@ -27,12 +27,13 @@ class RealFilesEnv : public Env {
   Status ListFolder(const std::string& folder, std::vector<std::string>* names) override {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return Status::IOError(folder, std::string("list: ") + std::strerror(errno));
-    while (const dirent* entry = ::readdir(dir)) {
+    for (errno = 0; const dirent* entry = ::readdir(dir); errno = 0) {
       const std::string name = entry->d_name;
       if (name != "." && name != "..") names->push_back(name);
     }
+    const int error = errno;
     ::closedir(dir);
-    return Status::OK();
+    return error == 0 ? Status::OK() : Status::IOError(folder, std::string("list: ") + std::strerror(error));
   }
 
   Status Remove(const std::string& path) override { return RemoveFile(path); }

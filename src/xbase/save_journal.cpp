@@ -14,6 +14,7 @@
 
 #include "xbase/file_lock.h"
 #include "xbase/flush_files.h"
+#include "xbase/ntx_stamp.h"
 
 namespace xbase {
 
@@ -419,6 +420,10 @@ Status UndoJournal(Env& env, const JournalContents& contents, const std::vector<
     const JournaledFile& file = contents.files[i];
     uint64_t length = 0;
     Status s = env.Length(fds[i], paths[i], &length);
+    // Readers may have seen the save's pages with its version: the version moves on past it.
+    const bool index = IsIndexFile(paths[i]);
+    uint16_t version = 0;
+    if (s.ok() && index) s = ReadIndexVersion(env, fds[i], paths[i], &version);
     for (size_t k = 0; s.ok() && k < file.images.size(); ++k) {
       const BeforeImage& image = file.images[k];
       s = env.Write(fds[i], paths[i], image.offset, image.bytes.data(), image.bytes.size());
@@ -430,6 +435,7 @@ Status UndoJournal(Env& env, const JournalContents& contents, const std::vector<
     } else if (length != file.old_length) {
       s = env.Truncate(fds[i], paths[i], file.old_length);
     }
+    if (s.ok() && index) s = MoveIndexVersionOn(env, fds[i], paths[i], version);
     if (s.ok()) s = env.Flush(fds[i], paths[i]);
     if (!s.ok()) return s;
   }

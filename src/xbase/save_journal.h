@@ -86,7 +86,8 @@ class SaveJournal {
 };
 
 // Writes the before-images of a journal back into its files and sets each to its old length (unless
-// it grew past what the save left: someone appended after it), then flushes them. The files are the
+// it grew past what the save left: someone appended after it), moves each index's version on past
+// the one it held (xbase/ntx_stamp.h), then flushes them. The files are the
 // descriptors `fds` open among `env` (one per journaled file, in order); `grown` gets the names of
 // files left long.
 Status UndoJournal(Env& env, const JournalContents& contents, const std::vector<int>& fds,

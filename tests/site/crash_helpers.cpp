@@ -17,7 +17,7 @@ namespace crash {
 
 namespace fs = std::filesystem;
 
-Workstation::Workstation(const std::string& folder) {
+Workstation::Workstation(const std::string& folder, int waiting) : terminal({}, &clock, waiting) {
   session.SetSearchPath(folder);
   session.MMEMBER.nik = site::kDemoNik;
   session.MMEMBER.rights = site::kAdminRights;  // a printed note may be corrected
@@ -71,20 +71,24 @@ std::string Differing(const Snapshot& a, const Snapshot& b) {
 }
 
 pid_t StartSave(const std::string& folder, const Save& save, int die_at, const std::string& count_file, int ready,
-                Ending ending) {
+                Ending ending, int waiting) {
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
   const bool power_cut = ending == Ending::kPowerCut;
   const auto env = std::make_shared<support::FaultingEnv>(
       xbase::RealFiles(xbase::FileAccess::kAutomatic, false),
       power_cut ? support::FaultingEnv::Writes::kHeldUntilFlushed : support::FaultingEnv::Writes::kThrough);
-  Workstation station(folder);
+  Workstation station(folder, waiting);
   station.session.tables().set_env(env);
   if (!save.open(station.session)) ::_exit(3);
   int changes = 0;
   env->set_change_fault([&](const std::string&) {
     if (++changes != die_at) return xbase::Status::OK();
     if (power_cut) env->CutPower();
+    if (ending == Ending::kStopped) {
+      if (::write(ready, "s", 1) != 1) ::_exit(3);
+      for (;;) ::pause();
+    }
     ::_exit(0);
   });
   if (ready >= 0 && ::write(ready, "g", 1) != 1) ::_exit(3);

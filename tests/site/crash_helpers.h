@@ -16,17 +16,19 @@
 #include "console/scripted_terminal.h"
 #include "frame/procedure_registry.h"
 #include "frame/session.h"
+#include "support/patient_terminal.h"
 #include "xbase/date.h"
 
 namespace crash {
 
 inline const xbase::Date kToday = xbase::Date::FromYmd(2026, 12, 8);
 
-// A workstation's console and session on a data folder, with no keys to type.
+// A workstation's console and session on a data folder, with no keys to type; with `waiting` (a pipe)
+// it waits for another workstation's locks as a clerk does (support/patient_terminal.h).
 struct Workstation {
-  explicit Workstation(const std::string& folder);
+  explicit Workstation(const std::string& folder, int waiting = -1);
   console::ManualClock clock{{kToday, 9 * 3600}};
-  console::ScriptedTerminal terminal{{}, &clock};
+  support::PatientTerminal terminal;
   console::Console con{terminal, clock};
   frame::ProcedureRegistry registry;
   frame::Session session{con, registry, "CRASH"};
@@ -53,16 +55,19 @@ std::vector<std::string> DifferingFiles(const Snapshot& a, const Snapshot& b);
 std::string Differing(const Snapshot& a, const Snapshot& b);
 
 // What the disk holds when the child ends itself: every byte it wrote, as when a process is killed,
-// or only what it flushed, as when the machine loses power (support::FaultingEnv).
-enum class Ending { kKilled, kPowerCut };
+// or only what it flushed, as when the machine loses power (support::FaultingEnv); or the child stops
+// there, holding its locks, until the test kills it.
+enum class Ending { kKilled, kPowerCut, kStopped };
 
 // Runs `save` in a child process on `folder`, without flushes (a process that dies loses nothing the
 // disk has), counting its changes on disk and the microseconds of the save into `count_file`; with
 // `die_at`, the child ends itself at that change. `ready` (a pipe) hears a byte when the tables are
 // open and the save starts. The child ends with 2 when the save worked, 1 when it did not, 0 when it
-// ended itself. Gives the child's pid. With a power cut, the power also goes right after the save.
+// ended itself. Gives the child's pid. With a power cut, the power also goes right after the save. A
+// child that stops tells `ready` with another byte when it does. With `waiting` (a pipe), the child
+// waits for other workstations' locks, telling the pipe when it begins to.
 pid_t StartSave(const std::string& folder, const Save& save, int die_at, const std::string& count_file, int ready = -1,
-                Ending ending = Ending::kKilled);
+                Ending ending = Ending::kKilled, int waiting = -1);
 
 }  // namespace crash
 

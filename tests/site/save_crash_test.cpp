@@ -195,10 +195,11 @@ class SaveCrashTest : public ::testing::Test {
   int64_t micros_ = 0;
 };
 
-// An order of the first `lines` demonstration goods, three of each, all delivered on one note.
-bool WriteSalesOrderOf(frame::Session& session, size_t lines) {
+// An order of the first `lines` demonstration goods, three of each, all delivered on one note; SO-`name`
+// delivered on SJ-`name`.
+bool WriteSalesOrderOf(frame::Session& session, size_t lines, const std::string& name = "CRASH") {
   sales::SalesOrder order;
-  order.header.order = xbase::PadR("SO-CRASH", 15);
+  order.header.order = xbase::PadR("SO-" + name, 15);
   order.header.customer = xbase::PadR("J0001", 10);
   order.header.type = "01";
   order.header.salesman = "S001";
@@ -216,7 +217,7 @@ bool WriteSalesOrderOf(frame::Session& session, size_t lines) {
     sales::SetFigure(&line, sales::kPrice, goods.harga);
     sales::SetFigure(&line, sales::kAmount, 3 * goods.harga);
   }
-  return sales::WriteSalesOrder(session, order, {xbase::PadR("SJ-CRASH", 20)});
+  return sales::WriteSalesOrder(session, order, {xbase::PadR("SJ-" + name, 20)});
 }
 
 // Three lines settling demonstration invoices: one by the registered giro, two by discounts. The
@@ -313,6 +314,8 @@ bool Opens(frame::Session& session) {
 }
 
 const Save kSalesOrder{Opens<sales::OPENDATA>, [](frame::Session& session) { return WriteSalesOrderOf(session, 2); }};
+const Save kOtherSalesOrder{Opens<sales::OPENDATA>,
+                            [](frame::Session& session) { return WriteSalesOrderOf(session, 2, "OTHER"); }};
 const Save kEighteenLineOrder{Opens<sales::OPENDATA>, [](frame::Session& session) { return WriteSalesOrderOf(session, 18); }};
 const Save kNoteRevision{Opens<sales::OPENDATA>, WriteNoteRevision};
 const Save kReturnRealisation{Opens<returns::OpenRealisationTables>, WriteReturnRealisation};
@@ -417,6 +420,55 @@ TEST_F(SaveCrashTest, ASaveCutShortAtOneWorkstationIsUndoneByTheNextSaveAtAnothe
   }
   EXPECT_FALSE(receipt_files.empty());
   for (const std::string& name : receipt_files) EXPECT_NE(now.at(name), before_.at(name)) << name;
+  support::ExpectVerified(folder);
+}
+
+// The files of a snapshot with each index's version and stamp left out: an undo moves them on.
+Snapshot WithoutIndexVersions(Snapshot files) {
+  for (auto& [name, bytes] : files) {
+    if (xbase::Upper(fs::path(name).extension().string()) != ".NTX" || bytes.size() < 1024) continue;
+    bytes.replace(2, 2, 2, '\0');
+    bytes.replace(1016, 8, 8, '\0');
+  }
+  return files;
+}
+
+// Reads one byte from `pipe`: the one a child sends when it reached a point.
+char Heard(int pipe) {
+  char byte = 0;
+  return ::read(pipe, &byte, 1) == 1 ? byte : '\0';
+}
+
+TEST_F(SaveCrashTest, ASaveThatWaitedForTheLocksOfOneThatDiedWritesOnlyOnceThatIsUndone) {
+  SaveWhole(kSalesOrder);
+  ASSERT_FALSE(HasFatalFailure());
+  // The other order, then the first: what the folder holds when both are saved one after the other.
+  const std::string alone = Copy("alone", false);
+  ASSERT_EQ(support::WaitChild(StartSave(alone, kOtherSalesOrder, 0, top_.File("count"))), 2);
+  ASSERT_EQ(support::WaitChild(StartSave(alone, kSalesOrder, 0, top_.File("count"))), 2);
+
+  // The first order's workstation stops half way through writing, holding its locks; the other one
+  // waits for them; the first is killed.
+  const std::string folder = Copy("shared", false);
+  int ready[2];
+  int waits[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(waits), 0);
+  const pid_t stopped = StartSave(folder, kSalesOrder, changes_ / 2, top_.File("count"), ready[1], crash::Ending::kStopped);
+  EXPECT_EQ(Heard(ready[0]), 'g');
+  EXPECT_EQ(Heard(ready[0]), 's');
+  EXPECT_NE(Differing(before_, Take(folder)), "");  // half written
+  const pid_t waiting =
+      StartSave(folder, kOtherSalesOrder, 0, top_.File("other"), -1, crash::Ending::kKilled, waits[1]);
+  EXPECT_EQ(Heard(waits[0]), 'w');
+  ::kill(stopped, SIGKILL);
+  support::WaitChild(stopped);
+  for (int fd : {ready[0], ready[1], waits[0], waits[1]}) ::close(fd);
+  EXPECT_EQ(support::WaitChild(waiting), 2) << "the waiting save did not succeed";
+
+  // The clerk whose workstation died saves his order again: both are whole, as one after the other.
+  ASSERT_EQ(support::WaitChild(StartSave(folder, kSalesOrder, 0, top_.File("count"))), 2);
+  EXPECT_EQ(Differing(WithoutIndexVersions(Take(alone)), WithoutIndexVersions(Take(folder))), "");
   support::ExpectVerified(folder);
 }
 

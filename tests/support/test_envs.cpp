@@ -213,6 +213,10 @@ int FaultingEnv::Open(const std::string& path, int flags, unsigned mode) {
 }
 
 int FaultingEnv::Stat(const std::string& path, struct stat* st) {
+  if (look_fault_ && !look_fault_(path).ok()) {
+    errno = EIO;
+    return -1;
+  }
   const int result = base_->Stat(path, st);
   if (result != 0 || !holding()) return result;
   const auto it = held_.find({static_cast<uint64_t>(st->st_dev), static_cast<uint64_t>(st->st_ino)});
@@ -221,6 +225,10 @@ int FaultingEnv::Stat(const std::string& path, struct stat* st) {
 }
 
 Status FaultingEnv::ListFolder(const std::string& folder, std::vector<std::string>* names) {
+  if (look_fault_) {
+    const Status s = look_fault_(folder);
+    if (!s.ok()) return s;
+  }
   return base_->ListFolder(folder, names);
 }
 
@@ -274,6 +282,10 @@ Status FaultingEnv::Write(int fd, const std::string& path, uint64_t offset, cons
 }
 
 Status FaultingEnv::Length(int fd, const std::string& path, uint64_t* length) {
+  if (look_fault_) {
+    const Status s = look_fault_(path);
+    if (!s.ok()) return s;
+  }
   const Held* held = FindHeld(fd);
   if (held == nullptr) return base_->Length(fd, path, length);
   *length = held->bytes.size();

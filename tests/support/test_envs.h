@@ -68,6 +68,9 @@ class FaultingEnv : public xbase::Env {
   // A change is a write, a cut, a flush of a file or a folder, a removal or a rename.
   void set_change_fault(Fault fault) { change_fault_ = std::move(fault); }
   void set_read_fault(Fault fault) { read_fault_ = std::move(fault); }
+  // A look is a listing of a folder, a file's stat or a file's length: a failed stat gives -1 with
+  // errno EIO.
+  void set_look_fault(Fault fault) { look_fault_ = std::move(fault); }
   // Changes and reads asked for so far, failed ones included.
   int changes() const { return changes_; }
   int reads() const { return reads_; }
@@ -112,6 +115,7 @@ class FaultingEnv : public xbase::Env {
   Writes writes_;
   Fault change_fault_;
   Fault read_fault_;
+  Fault look_fault_;
   std::atomic<int> changes_ = 0;  // flushes may come from several threads at once
   std::atomic<int> reads_ = 0;
   std::map<Identity, Held> held_;

@@ -387,6 +387,40 @@ TEST(SaveJournalTest, RecoveryNeverCutsOffWhatOthersAppendedAfterADeadSave) {
             std::string::npos);
 }
 
+TEST(SaveJournalTest, RecoveryThatCannotListTheFolderOrSizeAJournalStopsNamingIt) {
+  TempFolder dir;
+  WriteFile(dir.File("a.dbf"), kBeforeA);
+  WriteFile(dir.File("b.ntx"), kBeforeB);
+  EXPECT_EQ(support::WaitChild(SaveAndDieAt(dir, 7)), 0);
+  const std::string journal = dir.File(Journals(dir.path()).at(0));
+  const auto env = std::make_shared<FaultingEnv>(Env::Default());
+  // The folder's listing fails; then the journal's stat; then its length (its second look).
+  const std::vector<std::pair<std::string, int>> faults = {{dir.path(), 1}, {journal, 1}, {journal, 2}};
+  for (const auto& [failing, at] : faults) {
+    SCOPED_TRACE(failing + " at look " + std::to_string(at));
+    for (bool find : {false, true}) {
+      int looks = 0;
+      env->set_look_fault([&, failing = failing, at = at](const std::string& path) {
+        return path == failing && ++looks == at ? Status::IOError(path, "look fault") : Status::OK();
+      });
+      std::vector<RecoveredSave> recovered;
+      std::vector<UnfinishedSave> unfinished;
+      const Status s = find ? FindUnfinishedSaves(dir.path(), &unfinished, *env)
+                            : RecoverFolder(dir.path(), RecoveryScope::kChanged, &recovered, env);
+      EXPECT_TRUE(s.IsIOError()) << s.ToString();
+      EXPECT_NE(s.ToString().find(failing), std::string::npos) << s.ToString();
+      EXPECT_TRUE(recovered.empty());
+      EXPECT_TRUE(unfinished.empty());
+    }
+  }
+  EXPECT_EQ(ReadFile(dir.File("a.dbf")), kAfterA);
+  env->set_look_fault(nullptr);
+  std::vector<RecoveredSave> recovered;
+  ASSERT_TRUE(RecoverFolder(dir.path(), RecoveryScope::kChanged, &recovered, env).ok());
+  EXPECT_EQ(recovered.size(), 1u);
+  EXPECT_EQ(ReadFile(dir.File("a.dbf")), kBeforeA);
+}
+
 TEST(SaveJournalTest, JournalsOfLiveOwnersStayAndTornOnesGo) {
   TempFolder dir;
   WriteFile(dir.File("a.dbf"), kBeforeA);
