@@ -30,7 +30,10 @@ constexpr uint64_t kAllLockBytes = kLockBase + 1;
 // a folder without unfinished saves.
 Status JournalNames(Env& env, const std::string& folder, RecoveryScope scope, std::vector<std::string>* names) {
   struct stat st;
-  if (env.Stat(folder, &st) != 0 && errno == ENOENT) return Status::OK();  // no folder, no journal
+  if (env.Stat(folder, &st) != 0) {
+    // No folder, no journal.
+    return errno == ENOENT ? Status::OK() : Status::IOError(folder, std::string("stat: ") + std::strerror(errno));
+  }
   std::vector<std::string> all;
   Status s = env.ListFolder(folder, &all);
   if (!s.ok()) return s;

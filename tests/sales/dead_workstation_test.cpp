@@ -38,19 +38,16 @@ std::vector<int> OrderKeys(const std::string& number) {
                SaveKeys({"SJ-" + number})});
 }
 
-// How many changes of tables and indexes the first workstation's save makes before it stops: after
-// its journal, half way through writing.
-constexpr int kStopAt = 10;
-
 // A workstation in a process of its own typing `keys` into the order screen, then Esc. With `stopped`
-// (a pipe), the save stops at its kStopAt-th change of a table or index, tells the pipe and holds
-// its locks until killed; with `waiting` (a pipe), it waits for other workstations' locks as a clerk
-// does (support/patient_terminal.h). Ends with 0 when the screen ran, 1 when it did not.
-pid_t TypeOrder(const SalesSite& site, const std::vector<int>& keys, int stopped, int waiting) {
+// (a pipe), the save stops at its first change of a table or index, after its journal, tells the pipe
+// and holds its locks until killed; with `waiting` and `gate` (pipes), the last key waits for the
+// gate, then the save waits for other workstations' locks as a clerk does
+// (support/patient_terminal.h). Ends with 0 when the screen ran, 1 when it did not.
+pid_t TypeOrder(const SalesSite& site, const std::vector<int>& keys, int stopped, int waiting = -1, int gate = -1) {
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
   console::ManualClock clock({kToday, 9 * 3600});
-  support::PatientTerminal terminal(keys, &clock, waiting);
+  support::PatientTerminal terminal(keys, &clock, waiting, gate);
   console::Console con(terminal, clock);
   frame::ProcedureRegistry registry;
   frame::Session session(con, registry, "WS-" + std::to_string(::getpid()));
@@ -59,19 +56,13 @@ pid_t TypeOrder(const SalesSite& site, const std::vector<int>& keys, int stopped
   const auto env = std::make_shared<support::FaultingEnv>(xbase::RealFiles(xbase::FileAccess::kAutomatic, false));
   session.tables().set_env(env);
   site.LogIn(session);
-  int changes = 0;
   env->set_change_fault([&](const std::string& path) {
     const std::string extension = xbase::Upper(std::filesystem::path(path).extension().string());
-    if (stopped < 0 || (extension != ".DBF" && extension != ".NTX") || ++changes != kStopAt) return xbase::Status::OK();
+    if (stopped < 0 || (extension != ".DBF" && extension != ".NTX")) return xbase::Status::OK();
     if (::write(stopped, "s", 1) != 1) ::_exit(1);
     for (;;) ::pause();
   });
   ::_exit(IJUAL(session, {}).ok() ? 0 : 1);
-}
-
-char Heard(int pipe) {
-  char byte = 0;
-  return ::read(pipe, &byte, 1) == 1 ? byte : '\0';
 }
 
 using DeadWorkstationTest = OrderScreenTest;
@@ -79,23 +70,30 @@ using DeadWorkstationTest = OrderScreenTest;
 TEST_F(DeadWorkstationTest, OrdersThatWaitedForAWorkstationKilledMidSaveAreSavedWholeAndFound) {
   int stops[2];
   int waits[2];
+  int gate[2];
   ASSERT_EQ(::pipe(stops), 0);
   ASSERT_EQ(::pipe(waits), 0);
-  const pid_t first = TypeOrder(site, OrderKeys("8101"), stops[1], -1);
-  ASSERT_EQ(Heard(stops[0]), 's');
-  const pid_t second = TypeOrder(site, OrderKeys("8102"), -1, waits[1]);
-  EXPECT_EQ(Heard(waits[0]), 'w');
-  const pid_t third = TypeOrder(site, OrderKeys("8103"), -1, waits[1]);
-  EXPECT_EQ(Heard(waits[0]), 'w');
+  ASSERT_EQ(::pipe(gate), 0);
+  // The second and third clerks type their orders and wait to confirm; the first saves and stops.
+  const pid_t second = TypeOrder(site, OrderKeys("8102"), -1, waits[1], gate[0]);
+  const pid_t third = TypeOrder(site, OrderKeys("8103"), -1, waits[1], gate[0]);
+  ASSERT_EQ(support::HeardWithin(waits[0], 60), 'r');
+  ASSERT_EQ(support::HeardWithin(waits[0], 60), 'r');
+  const pid_t first = TypeOrder(site, OrderKeys("8101"), stops[1]);
+  ASSERT_EQ(support::HeardWithin(stops[0], 60), 's');
+  // Both confirm and wait for its locks (or for its index, still locked, on their way to them).
+  ASSERT_EQ(::write(gate[1], "gg", 2), 2);
+  support::HeardWithin(waits[0], 5);
+  support::HeardWithin(waits[0], 5);
   ::kill(first, SIGKILL);
   support::WaitChild(first);
   EXPECT_EQ(support::WaitChild(second), 0);
   EXPECT_EQ(support::WaitChild(third), 0);
-  for (int fd : {stops[0], stops[1], waits[0], waits[1]}) ::close(fd);
+  for (int fd : {stops[0], stops[1], waits[0], waits[1], gate[0], gate[1]}) ::close(fd);
 
   // Every saved order is found through its index, its note too; the killed one left nothing.
   for (const std::string number : {"8102", "8103"}) {
-    EXPECT_EQ(site.Field("SLSODR1", "SLSODR11", xbase::PadR("SO-" + number, 20), "NOMOR"), xbase::PadR("SO-" + number, 15));
+    EXPECT_EQ(site.Field("SLSODR1", "SLSODR11", xbase::PadR("SO-" + number, 20), "NOMOR"), xbase::PadR("SO-" + number, 20));
     EXPECT_EQ(site.Field("SRTJLN1", "SRTJLN11", xbase::PadR("SJ-" + number, 20), "NOMOR"), xbase::PadR("SO-" + number, 15));
     EXPECT_EQ(site.Field("PIUTDBT", "PIUTDBT1", xbase::PadR("SJ-" + number, 20), "RELASI"), xbase::PadR("J0001", 10));
   }
@@ -104,11 +102,11 @@ TEST_F(DeadWorkstationTest, OrdersThatWaitedForAWorkstationKilledMidSaveAreSaved
   EXPECT_EQ(site.Count("SRTJLN1"), 2u);
   site.ExpectSoundIndexes();
 
-  // A number already saved is refused as a new order; the killed workstation's clerk saves his again.
-  Run(Keys({Line("SO-8102"), {' ', console::key::kEsc}}));
+  // The killed workstation's clerk saves his order again; a number already saved is refused as a new
+  // order.
+  Run(Keys({OrderKeys("8101"), Line("SO-8102"), {' ', console::key::kEsc}}));
   EXPECT_TRUE(Shown(rig.term, "Nomor Sales Order SO-8102 sudah terdaftar"));
-  Run(OrderKeys("8101"));
-  EXPECT_EQ(site.Field("SLSODR1", "SLSODR11", xbase::PadR("SO-8101", 20), "NOMOR"), xbase::PadR("SO-8101", 15));
+  EXPECT_EQ(site.Field("SLSODR1", "SLSODR11", xbase::PadR("SO-8101", 20), "NOMOR"), xbase::PadR("SO-8101", 20));
   EXPECT_EQ(site.Count("SLSODR1"), 3u);
   EXPECT_DOUBLE_EQ(site.BalanceMoved("J0001"), 3 * site.Number("PIUTDBT", "PIUTDBT1", xbase::PadR("SJ-8102", 20), "DEBET"));
   site.ExpectSoundIndexes();

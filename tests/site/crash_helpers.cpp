@@ -11,6 +11,8 @@
 #include "support/files.h"
 #include "support/test_envs.h"
 #include "xbase/journal_file.h"
+#include "xbase/ntx_header.h"
+#include "xbase/ntx_stamp.h"
 #include "xbase/text_functions.h"
 
 namespace crash {
@@ -27,7 +29,12 @@ namespace {
 
 std::string Masked(const fs::path& path) {
   std::string bytes = support::ReadFile(path.string());
-  if (xbase::Upper(path.extension().string()) == ".DBF" && bytes.size() > 4) bytes.replace(1, 3, "   ");
+  const std::string extension = xbase::Upper(path.extension().string());
+  if (extension == ".DBF" && bytes.size() > 4) bytes.replace(1, 3, "   ");
+  if (extension == ".NTX" && bytes.size() >= xbase::kNtxPageSize) {
+    bytes.replace(xbase::kNtxVersionAt, 2, 2, '\0');
+    bytes.replace(xbase::kNtxStampAt, 8, 8, '\0');
+  }
   return bytes;
 }
 
@@ -71,7 +78,7 @@ std::string Differing(const Snapshot& a, const Snapshot& b) {
 }
 
 pid_t StartSave(const std::string& folder, const Save& save, int die_at, const std::string& count_file, int ready,
-                Ending ending, int waiting) {
+                Ending ending, int waiting, int gate) {
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
   const bool power_cut = ending == Ending::kPowerCut;
@@ -92,6 +99,8 @@ pid_t StartSave(const std::string& folder, const Save& save, int die_at, const s
     ::_exit(0);
   });
   if (ready >= 0 && ::write(ready, "g", 1) != 1) ::_exit(3);
+  char byte = 0;
+  if (gate >= 0 && ::read(gate, &byte, 1) != 1) ::_exit(3);
   const auto start = std::chrono::steady_clock::now();
   const bool saved = save.write(station.session);
   const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);

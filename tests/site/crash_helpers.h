@@ -44,7 +44,8 @@ struct Save {
 };
 
 // Every file under `folder` but the journals and those under `work`, by path below it; the date of
-// last update in a table's header (bytes 1 to 3) left out.
+// last update in a table's header (bytes 1 to 3) left out, and an index's version and stamp (an undo
+// moves them on).
 using Snapshot = std::map<std::string, std::string>;
 Snapshot Take(const std::string& folder, const std::string& work = "");
 // Of the files `names` under `folder`, as Take reads them.
@@ -65,9 +66,10 @@ enum class Ending { kKilled, kPowerCut, kStopped };
 // open and the save starts. The child ends with 2 when the save worked, 1 when it did not, 0 when it
 // ended itself. Gives the child's pid. With a power cut, the power also goes right after the save. A
 // child that stops tells `ready` with another byte when it does. With `waiting` (a pipe), the child
-// waits for other workstations' locks, telling the pipe when it begins to.
+// waits for other workstations' locks, telling the pipe when it begins to; with `gate` (a pipe), it
+// writes only once the gate gives it a byte.
 pid_t StartSave(const std::string& folder, const Save& save, int die_at, const std::string& count_file, int ready = -1,
-                Ending ending = Ending::kKilled, int waiting = -1);
+                Ending ending = Ending::kKilled, int waiting = -1, int gate = -1);
 
 }  // namespace crash
 

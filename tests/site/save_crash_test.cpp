@@ -32,6 +32,7 @@
 #include "site/data_folder.h"
 #include "site/demo_data.h"
 #include "stock/mutation.h"
+#include "support/patient_terminal.h"
 #include "support/programs.h"
 #include "support/temp_folder.h"
 #include "support/verified_folder.h"
@@ -314,8 +315,10 @@ bool Opens(frame::Session& session) {
 }
 
 const Save kSalesOrder{Opens<sales::OPENDATA>, [](frame::Session& session) { return WriteSalesOrderOf(session, 2); }};
-const Save kOtherSalesOrder{Opens<sales::OPENDATA>,
-                            [](frame::Session& session) { return WriteSalesOrderOf(session, 2, "OTHER"); }};
+// Another order, by a workstation that saved one before (its indexes' pages are cached).
+const Save kOtherSalesOrder{
+    [](frame::Session& session) { return sales::OPENDATA(session) && WriteSalesOrderOf(session, 2, "EARLIER"); },
+    [](frame::Session& session) { return WriteSalesOrderOf(session, 2, "OTHER"); }};
 const Save kEighteenLineOrder{Opens<sales::OPENDATA>, [](frame::Session& session) { return WriteSalesOrderOf(session, 18); }};
 const Save kNoteRevision{Opens<sales::OPENDATA>, WriteNoteRevision};
 const Save kReturnRealisation{Opens<returns::OpenRealisationTables>, WriteReturnRealisation};
@@ -423,22 +426,6 @@ TEST_F(SaveCrashTest, ASaveCutShortAtOneWorkstationIsUndoneByTheNextSaveAtAnothe
   support::ExpectVerified(folder);
 }
 
-// The files of a snapshot with each index's version and stamp left out: an undo moves them on.
-Snapshot WithoutIndexVersions(Snapshot files) {
-  for (auto& [name, bytes] : files) {
-    if (xbase::Upper(fs::path(name).extension().string()) != ".NTX" || bytes.size() < 1024) continue;
-    bytes.replace(2, 2, 2, '\0');
-    bytes.replace(1016, 8, 8, '\0');
-  }
-  return files;
-}
-
-// Reads one byte from `pipe`: the one a child sends when it reached a point.
-char Heard(int pipe) {
-  char byte = 0;
-  return ::read(pipe, &byte, 1) == 1 ? byte : '\0';
-}
-
 TEST_F(SaveCrashTest, ASaveThatWaitedForTheLocksOfOneThatDiedWritesOnlyOnceThatIsUndone) {
   SaveWhole(kSalesOrder);
   ASSERT_FALSE(HasFatalFailure());
@@ -447,28 +434,33 @@ TEST_F(SaveCrashTest, ASaveThatWaitedForTheLocksOfOneThatDiedWritesOnlyOnceThatI
   ASSERT_EQ(support::WaitChild(StartSave(alone, kOtherSalesOrder, 0, top_.File("count"))), 2);
   ASSERT_EQ(support::WaitChild(StartSave(alone, kSalesOrder, 0, top_.File("count"))), 2);
 
-  // The first order's workstation stops half way through writing, holding its locks; the other one
-  // waits for them; the first is killed.
+  // The other workstation saved its earlier order and waits to save the next; the first order's
+  // workstation stops once its journal is written and its first write made, holding its locks; the
+  // other one now saves and waits for them; the first is killed.
   const std::string folder = Copy("shared", false);
   int ready[2];
   int waits[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  ASSERT_EQ(::pipe(waits), 0);
-  const pid_t stopped = StartSave(folder, kSalesOrder, changes_ / 2, top_.File("count"), ready[1], crash::Ending::kStopped);
-  EXPECT_EQ(Heard(ready[0]), 'g');
-  EXPECT_EQ(Heard(ready[0]), 's');
-  EXPECT_NE(Differing(before_, Take(folder)), "");  // half written
+  int gate[2];
+  for (int* fds : {ready, waits, gate}) ASSERT_EQ(::pipe(fds), 0);
   const pid_t waiting =
-      StartSave(folder, kOtherSalesOrder, 0, top_.File("other"), -1, crash::Ending::kKilled, waits[1]);
-  EXPECT_EQ(Heard(waits[0]), 'w');
+      StartSave(folder, kOtherSalesOrder, 0, top_.File("other"), waits[1], crash::Ending::kKilled, waits[1], gate[0]);
+  ASSERT_EQ(support::HeardWithin(waits[0], 60), 'g');
+  const pid_t stopped = StartSave(folder, kSalesOrder, 5, top_.File("count"), ready[1], crash::Ending::kStopped);
+  EXPECT_EQ(support::HeardWithin(ready[0], 60), 'g');
+  ASSERT_EQ(support::HeardWithin(ready[0], 60), 's');
+  ASSERT_EQ(::write(gate[1], "g", 1), 1);
+  support::HeardWithin(waits[0], 10);  // it waits for the locks (or, its pages stale, for an index first)
   ::kill(stopped, SIGKILL);
   support::WaitChild(stopped);
-  for (int fd : {ready[0], ready[1], waits[0], waits[1]}) ::close(fd);
+  for (int* fds : {ready, waits, gate}) {
+    ::close(fds[0]);
+    ::close(fds[1]);
+  }
   EXPECT_EQ(support::WaitChild(waiting), 2) << "the waiting save did not succeed";
 
   // The clerk whose workstation died saves his order again: both are whole, as one after the other.
   ASSERT_EQ(support::WaitChild(StartSave(folder, kSalesOrder, 0, top_.File("count"))), 2);
-  EXPECT_EQ(Differing(WithoutIndexVersions(Take(alone)), WithoutIndexVersions(Take(folder))), "");
+  EXPECT_EQ(Differing(Take(alone), Take(folder)), "");
   support::ExpectVerified(folder);
 }
 

@@ -1,5 +1,6 @@
 // Inserts and removals keep the tree sound, ordered and within the page layout rules.
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -13,7 +14,10 @@
 #include "ntx_test_helpers.h"
 #include "support/files.h"
 #include "support/fixtures.h"
+#include "support/programs.h"
 #include "support/temp_folder.h"
+#include "support/test_envs.h"
+#include "xbase/journal_recovery.h"
 #include "xbase/ntx_check.h"
 #include "xbase/ntx_index.h"
 #include "xbase/save_journal.h"
@@ -349,6 +353,79 @@ TEST(NtxUpdate, SecondHandleSeesARebuildOfTheFile) {
   ASSERT_TRUE(NtxItems(*rebuilder, &items).ok());
   EXPECT_EQ(items.size(), 301u);
   EXPECT_EQ(items.front(), Item("B0  ", 10));
+}
+
+// An index of 200 keys for the version tests, with a reader that has its pages cached.
+struct CachedReader {
+  explicit CachedReader(const std::string& path) {
+    NtxKeys keys(4);
+    for (uint32_t r = 1; r <= 200; ++r) keys.Add(std::to_string(1000 + 2 * r), r);
+    EXPECT_TRUE(NtxIndex::Create(path, NtxHeader::ForKey(4, 0, "KODE", "", false, false), keys, NtxOpenMode::kShared,
+                                 &writer)
+                    .ok());
+    EXPECT_TRUE(NtxIndex::Open(path, NtxOpenMode::kShared, &reader).ok());
+  }
+  bool Finds(std::string_view key) {
+    bool found = false;
+    EXPECT_TRUE(reader->Seek(key, &found).ok());
+    return found;
+  }
+  std::unique_ptr<NtxIndex> writer;
+  std::unique_ptr<NtxIndex> reader;
+};
+
+// A save that inserts one key dies after writing it, its journal still whole; a reader caches its
+// pages; the undo puts the old pages back, and another writer inserts another key on the same page.
+// Were the version put back too, that write would bring it where the reader cached the dead save's
+// page, and the reader would find the undone key and miss the new one.
+TEST(NtxUpdate, AReaderNeverTrustsPagesCachedOfASaveThatWasUndone) {
+  TempFolder dir;
+  const std::string path = dir.File("U.ntx");
+  CachedReader index(path);
+  EXPECT_FALSE(index.Finds("1101"));
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const auto env = std::make_shared<support::FaultingEnv>(Env::Default());
+    std::unique_ptr<NtxIndex> dying;
+    if (!NtxIndex::Open(path, NtxOpenMode::kShared, &dying, env).ok()) ::_exit(1);
+    bool applied = false;
+    env->set_change_fault([&](const std::string& changed) {
+      applied = applied || changed == path;
+      if (applied && changed != path) ::_exit(0);  // the journal's emptying, after every write
+      return Status::OK();
+    });
+    if (!dying->store().HoldWriteLock().ok() || !SaveJournal::Begin(dir.path()).ok()) ::_exit(1);
+    if (!dying->Insert("1101", 900).ok()) ::_exit(1);
+    SaveJournal::Commit().IgnoreError();
+    ::_exit(1);
+  }
+  ASSERT_EQ(support::WaitChild(pid), 0);
+  EXPECT_TRUE(index.Finds("1101"));
+  std::vector<RecoveredSave> recovered;
+  ASSERT_TRUE(RecoverFolder(dir.path(), RecoveryScope::kChanged, &recovered).ok());
+  ASSERT_EQ(recovered.size(), 1u);
+  ASSERT_TRUE(index.writer->Insert("1103", 901).ok());
+  EXPECT_FALSE(index.Finds("1101"));
+  EXPECT_TRUE(index.Finds("1103"));
+  EXPECT_EQ(index.reader->recno(), 901u);
+}
+
+// 65,536 writes bring the 16-bit version back where a reader left it: the stamp drawn when it came
+// round tells the reader that its pages are stale.
+TEST(NtxUpdate, AReaderNeverTrustsPagesCachedBeforeTheVersionCameRound) {
+  TempFolder dir;
+  CachedReader index(dir.File("W.ntx"));
+  const uint16_t version = index.reader->header().version;
+  EXPECT_FALSE(index.Finds("1101"));
+  ASSERT_TRUE(index.writer->Insert("1101", 900).ok());
+  ASSERT_TRUE(index.writer->Insert("1103", 901).ok());
+  for (int i = 0; i < 65534 / 2; ++i) {
+    ASSERT_TRUE(index.writer->Remove("1103", 901).ok());
+    ASSERT_TRUE(index.writer->Insert("1103", 901).ok());
+  }
+  ASSERT_EQ(index.writer->header().version, version);
+  EXPECT_TRUE(index.Finds("1101"));
+  EXPECT_EQ(index.reader->recno(), 900u);
 }
 
 TEST(NtxUpdate, SkipsStopAtBothEnds) {
