@@ -39,6 +39,7 @@
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/keys.h"
+#include "console/progress.h"
 #include "frame/open_table.h"
 #include "frame/procedure_registry.h"
 #include "frame/report_engine.h"
@@ -377,7 +378,8 @@ void TimePosting(benchmark::State& state, Run run, const std::function<bool(Work
 void GenerateStock(benchmark::State& state, Run run) {
   TimePosting(state, run, [](Workstation& station) {
     const bool opened = static_cast<bool>(frame::OpenTables(station.session, stock::RegenerationTables()));
-    const bool done = opened && stock::Regenerate(station.session.tables(), "", "").ok();
+    console::Progress progress(station.con);
+    const bool done = opened && stock::Regenerate(station.session.tables(), "", "", &progress).ok();
     station.session.CloseTables();
     return done;
   });

@@ -27,9 +27,10 @@ struct Header {
 // The lines of one kind of movement, found by item code, with their headers.
 class Movements {
  public:
-  Movements(const frame::OpenedTables& tables, std::string_view lines, std::string_view line_order,
-            std::string_view header, std::string_view number_field)
-      : lines_(tables[lines]),
+  Movements(const frame::OpenedTables& tables, console::Progress& progress, std::string_view lines,
+            std::string_view line_order, std::string_view header, std::string_view number_field)
+      : progress_(progress),
+        lines_(tables[lines]),
         header_(tables[header]),
         line_order_(line_order),
         number_(lines_.Field(number_field)),
@@ -43,6 +44,8 @@ class Movements {
     // Each line is read once, when it is visited: the index alone gives their records.
     if (s.ok()) s = xbase::IndexRecords(lines_, item, &records_);
     for (size_t i = 0; s.ok() && i < records_.size(); ++i) {
+      // A busy item's lines may take a while on a file server: the screen goes on showing.
+      progress_.Tick();
       s = lines_.GoTo(records_[i]);
       if (!s.ok() || lines_.hidden()) continue;
       Header header;
@@ -75,6 +78,7 @@ class Movements {
     return s;
   }
 
+  console::Progress& progress_;
   xbase::WorkArea& lines_;
   xbase::WorkArea& header_;
   std::string line_order_;
@@ -186,12 +190,12 @@ class ClosingStock {
   console::Progress progress_{session_.console()};
   RecapRebuild rebuild_;  // RKP_BRC, then RKP_CAB
   std::vector<uint32_t> records_;
-  Movements receipts_{tables_, "BPBELI2", "BPBELI22", "BPBELI1", "NO_BPB"};
-  Movements purchase_returns_{tables_, "RTBELI2", "RTBELI22", "RTBELI1", "NOMOR"};
-  Movements deliveries_{tables_, "SRTJLN2", "SRTJLN22", "SRTJLN1", "INVOICE"};
-  Movements sales_returns_{tables_, "RTJUAL2", "RTJUAL22", "RTJUAL1", "NOMOR"};
-  Movements transfers_in_{tables_, "MTSDBT2", "MTSDBT22", "MTSDBT1", "NOMOR"};
-  Movements transfers_out_{tables_, "MTSKDT2", "MTSKDT22", "MTSKDT1", "NOMOR"};
+  Movements receipts_{tables_, progress_, "BPBELI2", "BPBELI22", "BPBELI1", "NO_BPB"};
+  Movements purchase_returns_{tables_, progress_, "RTBELI2", "RTBELI22", "RTBELI1", "NOMOR"};
+  Movements deliveries_{tables_, progress_, "SRTJLN2", "SRTJLN22", "SRTJLN1", "INVOICE"};
+  Movements sales_returns_{tables_, progress_, "RTJUAL2", "RTJUAL22", "RTJUAL1", "NOMOR"};
+  Movements transfers_in_{tables_, progress_, "MTSDBT2", "MTSDBT22", "MTSDBT1", "NOMOR"};
+  Movements transfers_out_{tables_, progress_, "MTSKDT2", "MTSKDT22", "MTSKDT1", "NOMOR"};
 };
 
 }  // namespace
